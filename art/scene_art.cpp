@@ -1,0 +1,7 @@
+#include "art/catalog.h"
+
+namespace art {
+
+void AddSceneArt(Catalog&) {}
+
+}  // namespace art
