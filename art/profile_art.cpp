@@ -1,7 +1,12 @@
-#include "art/catalog.h"
+#include "art/profile_art.h"
 
 namespace art {
 
-void AddProfileArt(Catalog&) {}
+void AddProfileArt(Catalog& catalog) {
+  profile::AddAvatarArt(catalog);
+  profile::AddBoardThemeArt(catalog);
+  profile::AddSettingIconArt(catalog);
+  profile::AddSettingButtonArt(catalog);
+}
 
 }  // namespace art

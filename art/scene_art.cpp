@@ -1,7 +1,18 @@
 #include "art/catalog.h"
+#include "art/scene_parts.h"
 
 namespace art {
 
-void AddSceneArt(Catalog&) {}
+void AddSceneArt(Catalog& catalog) {
+  scene::AddBackgrounds(catalog);
+  scene::AddLogo(catalog);
+  scene::AddButtons(catalog);
+  scene::AddPanels(catalog);
+  scene::AddLobby(catalog);
+  scene::AddTable(catalog);
+  scene::AddCelebration(catalog);
+  scene::AddTutorial(catalog);
+  scene::AddHouseAds(catalog);
+}
 
 }  // namespace art

@@ -1,0 +1,61 @@
+#include "app/app.h"
+
+#include <random>
+#include <system_error>
+
+#include "engine/device.h"
+#include "game/screens/screens.h"
+#include "game/services/ads_manager.h"
+#include "game/services/desktop_analytics.h"
+#include "game/services/house_ads.h"
+#include "game/services/house_review.h"
+
+namespace app {
+
+std::uint64_t SystemSeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+App::App(AppConfig config) : config_(std::move(config)), log_(config_.echoLog), art_(art::MakeGameArt()) {
+  std::error_code ec;
+  std::filesystem::create_directories(config_.dataDir, ec);
+  prefs_ = engine::OpenPreferences(config_.dataDir / "preferences.db", log_);
+
+  engine::DeviceFacts device{config_.deviceLanguage, engine::AppVersion(), config_.dataDir};
+  engine_ = std::make_unique<engine::Engine>(engine::EngineServices{*prefs_, log_, &art_, device, config_.seed});
+  context_ = std::make_unique<game::GameContext>(*engine_, state_);
+
+  adNetwork_ = std::make_unique<game::HouseAdNetwork>(*engine_, log_);
+  ads_ = std::make_unique<game::AdsManager>(*adNetwork_, log_);
+  review_ = std::make_unique<game::HouseReviewService>(*engine_);
+  analytics_ = std::make_unique<game::DesktopAnalytics>(log_);
+  context_->ads = ads_.get();
+  context_->review = review_.get();
+  context_->analytics = analytics_.get();
+
+  if (config_.trace) {
+    traceFile_.open(*config_.trace, std::ios::out | std::ios::trunc);
+    if (traceFile_) {
+      context_->trace.SetSink(&traceFile_);
+    } else {
+      log_.Error("Could not open the trace file " + config_.trace->string());
+    }
+  }
+  if (config_.autoplay) {
+    autoplayer_ = std::make_unique<Autoplayer>(*engine_, state_, *config_.autoplay, config_.seed + 1);
+  }
+  game::RegisterScreens(*engine_, *context_);
+}
+
+App::~App() {
+  // Screens go first: their controllers reach the services and the context.
+  engine_.reset();
+}
+
+void App::Begin() {
+  ads_->Start();
+  engine_->LoadScreen("Splash");
+}
+
+}  // namespace app

@@ -1,0 +1,72 @@
+#pragma once
+// The App owns everything of one run: the log, the store, the art, the engine, the state that
+// outlives screens, the platform services and the trace.
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/autoplay.h"
+#include "art/catalog.h"
+#include "art/sounds.h"
+#include "engine/engine.h"
+#include "game/core/app_state.h"
+#include "game/core/context.h"
+
+namespace game {
+class AdsManager;
+class HouseAdNetwork;
+class HouseReviewService;
+class DesktopAnalytics;
+}  // namespace game
+
+namespace app {
+
+struct AppConfig {
+  std::filesystem::path dataDir;
+  std::string deviceLanguage;
+  std::uint64_t seed = 1;
+  std::optional<std::filesystem::path> trace;
+  std::optional<std::string> autoplay;
+  bool echoLog = true;
+};
+
+class App {
+ public:
+  explicit App(AppConfig config);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  engine::Engine& GetEngine() { return *engine_; }
+  game::GameContext& Context() { return *context_; }
+  game::AppState& State() { return state_; }
+  engine::Log& GetLog() { return log_; }
+  const art::SoundBook& Sounds() const { return sounds_; }
+  Autoplayer* GetAutoplayer() { return autoplayer_.get(); }
+  // Loads the splash screen: the run begins.
+  void Begin();
+
+ private:
+  AppConfig config_;
+  engine::Log log_;
+  std::unique_ptr<engine::PreferenceStore> prefs_;
+  art::Catalog art_;
+  art::SoundBook sounds_;
+  std::unique_ptr<engine::Engine> engine_;
+  game::AppState state_;
+  std::unique_ptr<game::GameContext> context_;
+  std::unique_ptr<game::HouseAdNetwork> adNetwork_;
+  std::unique_ptr<game::AdsManager> ads_;
+  std::unique_ptr<game::HouseReviewService> review_;
+  std::unique_ptr<game::DesktopAnalytics> analytics_;
+  std::ofstream traceFile_;
+  std::unique_ptr<Autoplayer> autoplayer_;
+};
+
+// A fresh seed from the system, for runs without --seed.
+std::uint64_t SystemSeed();
+
+}  // namespace app

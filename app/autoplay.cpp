@@ -1,0 +1,82 @@
+#include "app/autoplay.h"
+
+#include <algorithm>
+
+#include "game/match/card_code.h"
+
+namespace app {
+
+namespace {
+// Popup buttons are pressed once their popup has finished opening.
+constexpr double kPopupSettleSeconds = 1.3;
+}  // namespace
+
+std::string AutoplayChoice(const std::string& policy, const game::Codes& hand, const game::Codes& middle,
+                           engine::Random& random) {
+  if (hand.empty()) return "";
+  if (policy == "random") return hand[static_cast<std::size_t>(random.Range(0, static_cast<int>(hand.size())))];
+  if (!middle.empty()) {
+    const auto top = game::RankOf(middle.back());
+    for (const auto& code : hand) {
+      if (game::RankOf(code) == top) return code;
+    }
+    for (const auto& code : hand) {
+      if (game::IsJack(code)) return code;
+    }
+  }
+  for (const auto& code : hand) {
+    if (!game::IsJack(code)) return code;
+  }
+  return hand.front();
+}
+
+Autoplayer::Autoplayer(engine::Engine& engine, game::AppState& state, std::string policy, std::uint64_t seed)
+    : engine_(engine), state_(state), policy_(std::move(policy)), random_(seed) {
+  engine_.OnScreenLoaded([this](engine::Screen& screen) {
+    if (screen.Name() == "Game") screen.StartRoutine(Play());
+  });
+}
+
+bool Autoplayer::TableAcceptsThrow() const {
+  const auto& deck = state_.deck;
+  return state_.turn.playerTurn == "1" && !deck.cardProtection && !deck.takenProtection && !deck.orderProtection &&
+         !state_.logic.animProtection && !state_.logic.gameEnd && !state_.deal.playerTurnCards.empty();
+}
+
+void Autoplayer::PressWhenShown(const char* name, double& shownSince, double delay) {
+  engine::Screen* screen = engine_.Current();
+  if (!screen || !screen->GetScene().Find(name)) {
+    shownSince = -1;
+    return;
+  }
+  if (shownSince < 0) shownSince = engine_.Time();
+  if (engine_.Time() - shownSince >= delay) {
+    engine_.TapNode(name);
+    shownSince = -1;
+  }
+}
+
+engine::Routine Autoplayer::Play() {
+  double newDeckSince = -1, playAgainSince = -1, adSince = -1;
+  for (;;) {
+    co_await engine::NextFrame{};
+    PressWhenShown("AdCloseButton", adSince, 0.5);
+    if (state_.logic.gameEnd) {
+      if (playAgain_) PressWhenShown("PlayAgainButton", playAgainSince, kPopupSettleSeconds);
+      continue;
+    }
+    PressWhenShown("NewDeckButton", newDeckSince, kPopupSettleSeconds);
+    if (!TableAcceptsThrow()) continue;
+    const std::string code =
+        AutoplayChoice(policy_, state_.deal.playerTurnCards, state_.deck.cardsInTheMiddle, random_);
+    for (const engine::NodeRef& card : state_.deck.playerCards) {
+      engine::Node* node = card.get();
+      if (node && node->Name() == code && node->onTouch) {
+        node->onTouch();
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+// The automatic player: throws the player's cards through their own touch handlers as soon as the
+// table would accept a throw, presses "New Deck" and "Play Again", and closes house ads.
+
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "game/core/app_state.h"
+
+namespace app {
+
+// The card the policy picks from the player's hand ("random" or "greedy"); "" for an empty hand.
+std::string AutoplayChoice(const std::string& policy, const game::Codes& hand, const game::Codes& middle,
+                           engine::Random& random);
+
+class Autoplayer {
+ public:
+  Autoplayer(engine::Engine& engine, game::AppState& state, std::string policy, std::uint64_t seed);
+  // Stops pressing "Play Again" (the simulator ends after its last match).
+  void SetPlayAgain(bool playAgain) { playAgain_ = playAgain; }
+
+ private:
+  engine::Routine Play();
+  bool TableAcceptsThrow() const;
+  void PressWhenShown(const char* name, double& shownSince, double delay);
+
+  engine::Engine& engine_;
+  game::AppState& state_;
+  std::string policy_;
+  engine::Random random_;
+  bool playAgain_ = true;
+};
+
+}  // namespace app

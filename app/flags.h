@@ -1,0 +1,45 @@
+#pragma once
+// Command-line flags of `pisti` and `pisti-sim`. A bad flag or value is reported by name and the
+// program exits with status 2.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct GameOptions {
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::string> deviceLanguage;
+  std::optional<std::uint64_t> seed;
+  bool headless = false;
+  std::optional<std::string> script;  // a file, or "-" for standard input
+  std::optional<std::filesystem::path> trace;
+  int width = 540, height = 960;
+  std::optional<std::string> autoplay;  // "random" or "greedy"
+  std::optional<std::filesystem::path> exportArt;
+  bool version = false;
+  bool help = false;
+};
+
+struct SimOptions {
+  long long matches = 0;
+  std::optional<std::uint64_t> seed;
+  int difficulty = 0;
+  std::string length = "51";
+  std::string player = "greedy";
+  std::optional<std::filesystem::path> trace;
+  std::optional<std::filesystem::path> dataDir;
+  bool help = false;
+};
+
+// Both return nullopt with `error` set for a bad command line.
+std::optional<GameOptions> ParseGameFlags(const std::vector<std::string>& args, std::string& error);
+std::optional<SimOptions> ParseSimFlags(const std::vector<std::string>& args, std::string& error);
+
+std::string GameUsage();
+std::string SimUsage();
+
+}  // namespace app

@@ -1,0 +1,90 @@
+// pisti: the game. A window by default; --headless for scripts and tests.
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/app.h"
+#include "app/flags.h"
+#include "art/export.h"
+#include "engine/device.h"
+#include "engine/headless/headless_backend.h"
+#include "engine/script.h"
+#include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/window_backend.h"
+
+namespace {
+
+int RunScriptFile(const std::string& script, engine::Driver& driver, bool& quit) {
+  if (script == "-") {
+    quit = engine::RunScript(std::cin, driver);
+    return 0;
+  }
+  std::ifstream in(script);
+  if (!in) {
+    std::fprintf(stderr, "pisti: cannot read script %s\n", script.c_str());
+    return 2;
+  }
+  quit = engine::RunScript(in, driver);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto options = app::ParseGameFlags(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::fprintf(stderr, "pisti: %s\n%s", error.c_str(), app::GameUsage().c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(app::GameUsage().c_str(), stdout);
+    return 0;
+  }
+  if (options->version) {
+    std::printf("pisti %s\n", engine::AppVersion().c_str());
+    return 0;
+  }
+  if (options->exportArt) {
+    const art::Catalog catalog = art::MakeGameArt();
+    const int failed = art::ExportAll(catalog, *options->exportArt, 1.f);
+    std::printf("exported %zu sprites to %s\n", catalog.Paths().size() - failed, options->exportArt->c_str());
+    return failed == 0 ? 0 : 1;
+  }
+  if (options->headless && !options->script) {
+    std::fprintf(stderr, "pisti: --headless runs a --script\n%s", app::GameUsage().c_str());
+    return 2;
+  }
+
+  app::AppConfig config;
+  config.dataDir = options->dataDir.value_or(engine::DefaultDataFolder());
+  config.deviceLanguage = options->deviceLanguage.value_or(engine::SystemLanguageFromEnvironment());
+  config.seed = options->seed.value_or(app::SystemSeed());
+  config.trace = options->trace;
+  config.autoplay = options->autoplay;
+  app::App game(config);
+
+  if (options->headless) {
+    engine::headless::HeadlessBackend backend(game.GetEngine());
+    game.Begin();
+    bool quit = false;
+    return RunScriptFile(*options->script, backend, quit);
+  }
+
+  engine::sdl::WindowBackend window(game.GetEngine(), {options->width, options->height, "Pişti"});
+  if (!window.Ready()) {
+    std::fprintf(stderr, "pisti: no window could be opened (see the log above); try --headless\n");
+    return 1;
+  }
+  engine::sdl::SdlAudio audio(game.Sounds(), game.GetLog());
+  game.GetEngine().SetAudioOutput(&audio);
+  game.Begin();
+  bool quit = false;
+  if (options->script) {
+    if (const int status = RunScriptFile(*options->script, window, quit); status != 0) return status;
+  }
+  if (!quit && !window.QuitRequested()) window.Run();
+  game.GetEngine().SetAudioOutput(nullptr);
+  return 0;
+}

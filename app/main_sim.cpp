@@ -1,0 +1,30 @@
+// pisti-sim: plays many whole matches through the real Game screen, as fast as the machine
+// allows, and prints what happened as one JSON object.
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/app.h"
+#include "app/flags.h"
+#include "app/simulation.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto options = app::ParseSimFlags(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::fprintf(stderr, "pisti-sim: %s\n%s", error.c_str(), app::SimUsage().c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(app::SimUsage().c_str(), stdout);
+    return 0;
+  }
+  const app::SimResult result = app::Simulate(*options);
+  if (!result.ok) {
+    std::fprintf(stderr, "pisti-sim: %s\n", result.error.c_str());
+    return 1;
+  }
+  std::puts(app::SimResultJson(result).c_str());
+  return 0;
+}

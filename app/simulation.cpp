@@ -1,0 +1,114 @@
+#include "app/simulation.h"
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <system_error>
+
+#include "app/app.h"
+#include "engine/headless/headless_backend.h"
+
+namespace app {
+
+namespace {
+
+// Counts the game's events as they happen.
+class Tally : public game::TraceObserver {
+ public:
+  explicit Tally(SimResult& result) : result_(result) {}
+  void OnMatchStart(const std::string& opener) override {
+    if (opener == "player") ++result_.playerOpened;
+  }
+  void OnDealEnd() override { ++result_.deals; }
+  void OnMatchEnd(const std::string& winner, int, int, int playerPisti, int opponentPisti) override {
+    ++result_.matches;
+    (winner == "player" ? result_.playerWins : result_.opponentWins) += 1;
+    result_.playerPisti += playerPisti;
+    result_.opponentPisti += opponentPisti;
+  }
+
+ private:
+  SimResult& result_;
+};
+
+// A temporary data folder that goes away with the simulation.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::random_device device;
+    path_ = std::filesystem::temp_directory_path() / ("pisti-sim-" + std::to_string(device()) + std::to_string(device()));
+    std::filesystem::create_directories(path_);
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A match that has not ended after this much game time is a stuck table.
+constexpr double kMatchTimeLimit = 3600;
+
+}  // namespace
+
+SimResult Simulate(const SimOptions& options) {
+  SimResult result;
+  const auto started = std::chrono::steady_clock::now();
+  std::optional<TempFolder> temp;
+  if (!options.dataDir) temp.emplace();
+
+  AppConfig config;
+  config.dataDir = options.dataDir.value_or(temp ? temp->Path() : std::filesystem::path{});
+  config.deviceLanguage = "en_US";
+  config.seed = options.seed.value_or(SystemSeed());
+  config.trace = options.trace;
+  config.autoplay = options.player;
+  config.echoLog = false;
+  App app(config);
+  Tally tally(result);
+  app.Context().trace.AddObserver(&tally);
+
+  engine::Engine& engine = app.GetEngine();
+  engine::headless::HeadlessBackend backend(engine);
+  app.Begin();
+  while (engine.CurrentName() != "Lobby" && engine.Time() < 10) backend.StepFrames(1);
+  app.Context().prefs.SetGameDif(options.difficulty);
+  app.Context().prefs.SetGameLenght(options.length);
+  engine.TapNode("PlayButton");
+
+  double matchStarted = engine.Time();
+  long long seen = 0;
+  while (result.matches < options.matches) {
+    if (result.matches == options.matches - 1) app.GetAutoplayer()->SetPlayAgain(false);
+    backend.StepFrames(1);
+    if (result.matches != seen) {
+      seen = result.matches;
+      matchStarted = engine.Time();
+    }
+    if (engine.Time() - matchStarted > kMatchTimeLimit) {
+      result.ok = false;
+      result.error = "a match did not end within " + std::to_string(static_cast<int>(kMatchTimeLimit)) +
+                     " s of game time (screen " + engine.CurrentName() + ")";
+      break;
+    }
+  }
+  result.gameSeconds = engine.Time();
+  result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  return result;
+}
+
+std::string SimResultJson(const SimResult& r) {
+  char buf[512];
+  std::snprintf(buf, sizeof buf,
+                "{\"matches\": %lld, \"playerWins\": %lld, \"opponentWins\": %lld, \"deals\": %lld, "
+                "\"playerPisti\": %lld, \"opponentPisti\": %lld, \"playerOpened\": %lld, "
+                "\"gameSeconds\": %.1f, \"wallSeconds\": %.3f}",
+                r.matches, r.playerWins, r.opponentWins, r.deals, r.playerPisti, r.opponentPisti, r.playerOpened,
+                r.gameSeconds, r.wallSeconds);
+  return buf;
+}
+
+}  // namespace app

@@ -1,0 +1,128 @@
+#include "art/cards_common.h"
+
+#include <algorithm>
+#include <array>
+
+namespace art::cards {
+
+std::optional<CardCode> CardCode::Parse(std::string_view code) {
+  if (code.size() != 3) return std::nullopt;
+  const char* letter = std::find(std::begin(kSuitLetters), std::end(kSuitLetters), code[0]);
+  if (letter == std::end(kSuitLetters)) return std::nullopt;
+  if (code[1] < '0' || code[1] > '9' || code[2] < '0' || code[2] > '9') return std::nullopt;
+  const int rank = (code[1] - '0') * 10 + (code[2] - '0');
+  if (rank < 1 || rank > 13) return std::nullopt;
+  return CardCode{kSuits[letter - std::begin(kSuitLetters)], rank};
+}
+
+std::string CardCode::Code() const {
+  std::string code(1, kSuitLetters[static_cast<int>(suit)]);
+  code += static_cast<char>('0' + rank / 10);
+  code += static_cast<char>('0' + rank % 10);
+  return code;
+}
+
+std::string_view RankLabel(int rank) {
+  static constexpr std::array<std::string_view, 13> kLabels = {
+      "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+  return kLabels[static_cast<std::size_t>(std::clamp(rank, 1, 13) - 1)];
+}
+
+Rgba ClassicInk(Suit suit) { return IsRed(suit) ? Rgba::Hex(0xC8102E) : Rgba::Hex(0x18181D); }
+
+Rgba FourColourInk(Suit suit) {
+  switch (suit) {
+    case Suit::Clubs: return Rgba::Hex(0x14904A);
+    case Suit::Diamonds: return Rgba::Hex(0x1766CC);
+    case Suit::Hearts: return Rgba::Hex(0xD3212F);
+    case Suit::Spades: return Rgba::Hex(0x18181D);
+  }
+  return {};
+}
+
+void CardOutlinePath(cairo_t* cr, double w, double h) {
+  RoundedRect(cr, 0.8, 0.8, w - 1.6, h - 1.6, kCornerRadius - 0.8);
+}
+
+void PaintCardBlank(cairo_t* cr, double w, double h) {
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
+  // Curves flattened to a fifth of a device pixel are indistinguishable and cheaper to fill.
+  cairo_set_tolerance(cr, 0.2);
+  CardOutlinePath(cr, w, h);
+  SetColor(cr, Rgba::Hex(0xFEFEFC));
+  cairo_fill(cr);
+  // A soft grey falloff just inside the edge, so the card reads as a slightly curved sheet;
+  // each band is inset by half its width so it never leaves the card.
+  static constexpr std::array<double, 2> kShadeWidths = {12, 5};
+  for (double width : kShadeWidths) {
+    const double inset = 0.8 + width / 2;
+    RoundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, kCornerRadius - inset + 0.8);
+    cairo_set_line_width(cr, width);
+    SetColor(cr, Rgba::Hex(0x5A5A64, 0.03));
+    cairo_stroke(cr);
+  }
+}
+
+void StrokeCardBorder(cairo_t* cr, double w, double h) {
+  CardOutlinePath(cr, w, h);
+  cairo_set_line_width(cr, 1.6);
+  SetColor(cr, Rgba::Hex(0x2A2A33, 0.32));
+  cairo_stroke(cr);
+}
+
+void FillSuit(cairo_t* cr, Suit suit, double cx, double cy, double size, Rgba color) {
+  SuitPath(cr, suit, cx, cy, size);
+  SetColor(cr, color);
+  cairo_fill(cr);
+}
+
+void FillSuitRotated(cairo_t* cr, Suit suit, double cx, double cy, double size, Rgba color,
+                     bool upsideDown) {
+  if (!upsideDown) {
+    FillSuit(cr, suit, cx, cy, size, color);
+    return;
+  }
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, M_PI);
+  FillSuit(cr, suit, 0, 0, size, color);
+  cairo_restore(cr);
+}
+
+void DrawRank(cairo_t* cr, std::string_view label, double cx, double top, double capHeight,
+              double maxWidth, Rgba color) {
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+  // DejaVu Sans Bold capitals and figures stand 0.729 em tall.
+  cairo_set_font_size(cr, capHeight / 0.729);
+  // Glyphs are set by their ink, a little tighter than the font spaces them.
+  const double gap = capHeight * 0.05;
+  std::array<cairo_text_extents_t, 3> ink{};
+  const std::size_t count = std::min(label.size(), ink.size());
+  double total = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const char glyph[2] = {label[i], '\0'};
+    cairo_text_extents(cr, glyph, &ink[i]);
+    total += ink[i].width + (i > 0 ? gap : 0);
+  }
+  // A label too wide for the column is first condensed, then shrunk, so it never looks crushed.
+  const double squeeze = total > maxWidth ? std::max(0.8, maxWidth / total) : 1.0;
+  const double shrink = total * squeeze > maxWidth ? maxWidth / (total * squeeze) : 1.0;
+  cairo_save(cr);
+  cairo_translate(cr, cx - total * squeeze * shrink / 2, top + capHeight * (1 + shrink) / 2);
+  cairo_scale(cr, squeeze * shrink, shrink);
+  SetColor(cr, color);
+  double pen = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const char glyph[2] = {label[i], '\0'};
+    cairo_move_to(cr, pen - ink[i].x_bearing, 0);
+    cairo_show_text(cr, glyph);
+    pen += ink[i].width + gap;
+  }
+  cairo_restore(cr);
+}
+
+}  // namespace art::cards

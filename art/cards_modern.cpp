@@ -1,0 +1,149 @@
+// The modern face: a huge rank in the top-left corner, one large suit symbol, flat colours and a
+// four-colour suit scheme (spades black, hearts red, diamonds blue, clubs green).
+#include "art/cards_faces.h"
+
+namespace art::cards {
+namespace {
+
+constexpr double kRankCentreX = 38;
+constexpr double kRankTop = 13;
+constexpr double kRankCapHeight = 54;
+constexpr double kRankMaxWidth = 62;
+constexpr double kCornerSuitSize = 34;
+
+// The small turned index in the bottom-right corner.
+constexpr double kSmallCentreX = 21;
+constexpr double kSmallTop = 12;
+constexpr double kSmallCapHeight = 25;
+constexpr double kSmallSuitSize = 18;
+
+// Where the big suit symbol sits.
+constexpr double kBigSuitX = 106;
+constexpr double kBigSuitY = 164;
+constexpr double kBigSuitSize = 104;
+
+void PaintIndices(cairo_t* cr, CardCode card, double w, double h) {
+  const Rgba ink = FourColourInk(card.suit);
+  const std::string_view label = RankLabel(card.rank);
+  DrawRank(cr, label, kRankCentreX, kRankTop, kRankCapHeight, kRankMaxWidth, ink);
+  FillSuit(cr, card.suit, kRankCentreX, kRankTop + kRankCapHeight + 10 + kCornerSuitSize / 2,
+           kCornerSuitSize, ink);
+  WithCardTurned(cr, w, h, [&] {
+    DrawRank(cr, label, kSmallCentreX, kSmallTop, kSmallCapHeight, 30, ink);
+    FillSuit(cr, card.suit, kSmallCentreX, kSmallTop + kSmallCapHeight + 6 + kSmallSuitSize / 2,
+             kSmallSuitSize, ink);
+  });
+}
+
+void Dot(cairo_t* cr, double x, double y, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+}
+
+// A flat crown: five points with balls on a band.
+void CrownEmblem(cairo_t* cr, Rgba ink) {
+  cairo_move_to(cr, -30, 8);
+  cairo_line_to(cr, -36, -24);
+  cairo_line_to(cr, -16, -6);
+  cairo_line_to(cr, 0, -32);
+  cairo_line_to(cr, 16, -6);
+  cairo_line_to(cr, 36, -24);
+  cairo_line_to(cr, 30, 8);
+  cairo_close_path(cr);
+  RoundedRect(cr, -31, 11, 62, 10, 3);
+  Dot(cr, -36, -27, 5);
+  Dot(cr, 0, -36, 5);
+  Dot(cr, 36, -27, 5);
+  SetColor(cr, ink);
+  cairo_fill(cr);
+  for (double x : {-16.0, 0.0, 16.0}) Dot(cr, x, 16, 2.4);
+  SetColor(cr, Rgba::Hex(0xFFFFFF));
+  cairo_fill(cr);
+}
+
+// A flat tiara: three arches, pearls and a centre jewel.
+void TiaraEmblem(cairo_t* cr, Rgba ink) {
+  cairo_move_to(cr, -32, 12);
+  cairo_curve_to(cr, -38, -6, -24, -16, -14, -6);
+  cairo_curve_to(cr, -12, -26, 12, -26, 14, -6);
+  cairo_curve_to(cr, 24, -16, 38, -6, 32, 12);
+  cairo_curve_to(cr, 12, 6, -12, 6, -32, 12);
+  cairo_close_path(cr);
+  Dot(cr, -27, -14, 4.2);
+  Dot(cr, 0, -30, 5);
+  Dot(cr, 27, -14, 4.2);
+  RoundedRect(cr, -31, 14, 62, 7, 3.5);
+  SetColor(cr, ink);
+  cairo_fill(cr);
+  cairo_move_to(cr, 0, -15);
+  cairo_line_to(cr, 5, -6);
+  cairo_line_to(cr, 0, 3);
+  cairo_line_to(cr, -5, -6);
+  cairo_close_path(cr);
+  SetColor(cr, Rgba::Hex(0xFFFFFF));
+  cairo_fill(cr);
+}
+
+// A flat cap with a long feather.
+void CapEmblem(cairo_t* cr, Rgba ink) {
+  cairo_move_to(cr, -30, 14);
+  cairo_curve_to(cr, -36, -18, 22, -30, 32, 6);
+  cairo_curve_to(cr, 14, 2, -12, 6, -30, 14);
+  cairo_close_path(cr);
+  cairo_move_to(cr, -32, 17);
+  cairo_curve_to(cr, -12, 9, 16, 6, 36, 9);
+  cairo_line_to(cr, 36, 17);
+  cairo_curve_to(cr, 16, 14, -12, 17, -32, 25);
+  cairo_close_path(cr);
+  SetColor(cr, ink);
+  cairo_fill(cr);
+  cairo_move_to(cr, 4, -14);
+  cairo_curve_to(cr, 14, -30, 30, -38, 46, -36);
+  cairo_curve_to(cr, 34, -30, 22, -20, 12, -8);
+  cairo_close_path(cr);
+  SetColor(cr, ink.Shade(0.35));
+  cairo_fill(cr);
+}
+
+void PaintCourtEmblem(cairo_t* cr, CardCode card) {
+  const Rgba ink = FourColourInk(card.suit);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, kBigSuitX, kBigSuitY - 6, 62, 0, 2 * M_PI);
+  SetColor(cr, ink.WithAlpha(0.09));
+  cairo_fill(cr);
+  FillSuit(cr, card.suit, kBigSuitX, kBigSuitY + 24, 78, ink);
+  cairo_save(cr);
+  cairo_translate(cr, kBigSuitX, kBigSuitY - 44);
+  switch (card.rank) {
+    case 10: CapEmblem(cr, ink); break;
+    case 11: TiaraEmblem(cr, ink); break;
+    default: CrownEmblem(cr, ink); break;
+  }
+  cairo_restore(cr);
+}
+
+void PaintAceSymbol(cairo_t* cr, CardCode card) {
+  const Rgba ink = FourColourInk(card.suit);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, kBigSuitX, kBigSuitY, 66, 0, 2 * M_PI);
+  SetColor(cr, ink.WithAlpha(0.09));
+  cairo_fill(cr);
+  FillSuit(cr, card.suit, kBigSuitX, kBigSuitY, 112, ink);
+}
+
+}  // namespace
+
+void PaintModernFace(cairo_t* cr, CardCode card, double w, double h) {
+  PaintCardBlank(cr, w, h);
+  if (card.IsAce()) {
+    PaintAceSymbol(cr, card);
+  } else if (card.IsCourt()) {
+    PaintCourtEmblem(cr, card);
+  } else {
+    FillSuit(cr, card.suit, kBigSuitX, kBigSuitY, kBigSuitSize, FourColourInk(card.suit));
+  }
+  PaintIndices(cr, card, w, h);
+  StrokeCardBorder(cr, w, h);
+}
+
+}  // namespace art::cards

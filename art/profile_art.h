@@ -1,0 +1,13 @@
+#pragma once
+// The families of pictures AddProfileArt registers, one per file.
+
+#include "art/catalog.h"
+
+namespace art::profile {
+
+void AddAvatarArt(Catalog& catalog);        // "Images/Avatars/1" .. "20"
+void AddBoardThemeArt(Catalog& catalog);    // "Images/GameThemes/..." rails and player bars
+void AddSettingIconArt(Catalog& catalog);   // "Images/BigSetting/Icons/..."
+void AddSettingButtonArt(Catalog& catalog); // language and sound buttons, level-up lettering
+
+}  // namespace art::profile

@@ -1,0 +1,169 @@
+#include "art/profile_draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace art::profile {
+
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+}
+
+void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
+              double rotation) {
+  cairo_new_sub_path(cr);
+  for (int i = 0; i < points * 2; ++i) {
+    const double radius = i % 2 == 0 ? outer : inner;
+    const double angle = rotation + M_PI * i / points;
+    const double x = cx + radius * std::sin(angle);
+    const double y = cy - radius * std::cos(angle);
+    if (i == 0) {
+      cairo_move_to(cr, x, y);
+    } else {
+      cairo_line_to(cr, x, y);
+    }
+  }
+  cairo_close_path(cr);
+}
+
+Rgba Mix(Rgba a, Rgba b, double t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+          a.a + (b.a - a.a) * t};
+}
+
+double Jitter(int index, int salt) {
+  std::uint32_t h = static_cast<std::uint32_t>(index) * 0x9E3779B1u ^
+                    static_cast<std::uint32_t>(salt) * 0x85EBCA77u;
+  h ^= h >> 15;
+  h *= 0x2C1B3C6Du;
+  h ^= h >> 12;
+  h *= 0x297A2D39u;
+  h ^= h >> 15;
+  return (h & 0xFFFFFF) / static_cast<double>(0x1000000);
+}
+
+void FillThenStroke(cairo_t* cr, Rgba fill, Rgba stroke, double lineWidth) {
+  SetColor(cr, fill);
+  cairo_fill_preserve(cr);
+  SetColor(cr, stroke);
+  cairo_set_line_width(cr, lineWidth);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
+void FillVertical(cairo_t* cr, double top, double bottom, Rgba from, Rgba to) {
+  FillLinear(cr, 0, top, 0, bottom, from, to);
+}
+
+void EllipseShadow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba color) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, 1, ry / rx);
+  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, rx);
+  cairo_pattern_add_color_stop_rgba(p, 0, color.r, color.g, color.b, color.a);
+  cairo_pattern_add_color_stop_rgba(p, 0.55, color.r, color.g, color.b, color.a * 0.6);
+  cairo_pattern_add_color_stop_rgba(p, 1, color.r, color.g, color.b, 0);
+  cairo_set_source(cr, p);
+  cairo_arc(cr, 0, 0, rx, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  cairo_restore(cr);
+}
+
+cairo_pattern_t* MakeTilePattern(cairo_t* cr, double tile, const std::function<void(cairo_t*)>& paintCell) {
+  double dx = tile, dy = 0;
+  cairo_user_to_device_distance(cr, &dx, &dy);
+  const int pixels = std::max(1, static_cast<int>(std::ceil(std::hypot(dx, dy))));
+  cairo_surface_t* cell = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels, pixels);
+  cairo_t* cellCr = cairo_create(cell);
+  cairo_scale(cellCr, pixels / tile, pixels / tile);
+  paintCell(cellCr);
+  cairo_destroy(cellCr);
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(cell);
+  cairo_surface_destroy(cell);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+  cairo_matrix_t toCell;
+  cairo_matrix_init_scale(&toCell, pixels / tile, pixels / tile);
+  cairo_pattern_set_matrix(pattern, &toCell);
+  return pattern;
+}
+
+void IconTile(cairo_t* cr, double size) {
+  const double inset = size * 0.05;
+  const double side = size - 2 * inset;
+  const double radius = size * 0.2;
+  SoftShadow(cr, inset, inset + size * 0.02, side, side, radius, size * 0.035,
+             Rgba::Hex(0x0B1A33, 0.35));
+  RoundedRect(cr, inset, inset, side, side, radius);
+  FillVertical(cr, inset, inset + side, Rgba::Hex(0xFFFFFF), Rgba::Hex(0xDCE4EE));
+  cairo_new_path(cr);
+  // A bevel: light along the top edge, a darker lip along the bottom.
+  RoundedRect(cr, inset + 1.5, inset + 1.5, side - 3, side - 3, radius - 1.5);
+  cairo_set_line_width(cr, 2);
+  cairo_pattern_t* bevel = cairo_pattern_create_linear(0, inset, 0, inset + side);
+  cairo_pattern_add_color_stop_rgba(bevel, 0, 1, 1, 1, 0.95);
+  cairo_pattern_add_color_stop_rgba(bevel, 0.5, 1, 1, 1, 0);
+  cairo_pattern_add_color_stop_rgba(bevel, 1, 0.45, 0.53, 0.65, 0.45);
+  cairo_set_source(cr, bevel);
+  cairo_stroke(cr);
+  cairo_pattern_destroy(bevel);
+  RoundedRect(cr, inset, inset, side, side, radius);
+  SetColor(cr, Rgba::Hex(0x8C9BB0, 0.8));
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+}
+
+namespace {
+void SelectBold(cairo_t* cr, double size) {
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, size);
+}
+}  // namespace
+
+double InkWidth(cairo_t* cr, const char* text, double size) {
+  SelectBold(cr, size);
+  cairo_text_extents_t ext;
+  cairo_text_extents(cr, text, &ext);
+  return ext.width;
+}
+
+double DrawLettering(cairo_t* cr, const char* text, double cx, double cy, const Lettering& style) {
+  cairo_save(cr);
+  SelectBold(cr, style.size);
+  cairo_text_extents_t ext;
+  cairo_text_extents(cr, text, &ext);
+  cairo_text_extents_t cap;
+  cairo_text_extents(cr, "H", &cap);
+  const double capHeight = -cap.y_bearing;
+  const double x = cx - ext.x_bearing - ext.width / 2;
+  const double baseline = cy + capHeight / 2;
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  if (style.shadow.a > 0) {
+    cairo_move_to(cr, x, baseline + style.shadowOffset);
+    cairo_text_path(cr, text);
+    SetColor(cr, style.shadow);
+    cairo_set_line_width(cr, style.outlineWidth * 2);
+    cairo_stroke_preserve(cr);
+    cairo_fill(cr);
+  }
+  cairo_move_to(cr, x, baseline);
+  cairo_text_path(cr, text);
+  if (style.outlineWidth > 0) {
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, style.outlineWidth * 2);
+    cairo_stroke_preserve(cr);
+  }
+  FillVertical(cr, cy - capHeight / 2, cy + capHeight / 2, style.top, style.bottom);
+  cairo_new_path(cr);
+  cairo_restore(cr);
+  return ext.width;
+}
+
+}  // namespace art::profile

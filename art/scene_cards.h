@@ -1,0 +1,29 @@
+#pragma once
+// Small vector playing cards for the screens' pictures (logo, tutorial, ads, table markers). They are
+// simpler than the real card faces and meant to be read at a glance.
+
+#include <cairo.h>
+
+#include <string_view>
+
+#include "art/paint.h"
+
+namespace art::scene {
+
+enum class Suit { Spades, Hearts, Diamonds, Clubs };
+
+// Adds the suit's outline to the path, centred on (cx, cy), `size` tall.
+void SuitPath(cairo_t* cr, Suit suit, double cx, double cy, double size);
+Rgba SuitColor(Suit suit);
+
+struct MiniCard {
+  std::string_view rank;  // "A", "2" … "10", "J", "Q", "K"; ignored face down
+  Suit suit = Suit::Spades;
+  bool faceUp = true;
+};
+
+// Draws a card `width` wide (and 1.4 times as tall) centred on (cx, cy), turned by `degrees`, with
+// its own soft shadow.
+void DrawMiniCard(cairo_t* cr, const MiniCard& card, double cx, double cy, double width, double degrees = 0);
+
+}  // namespace art::scene

@@ -1,0 +1,182 @@
+#include "engine/engine.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/utf8.h"
+
+namespace engine {
+
+namespace {
+constexpr std::size_t kSoundsKept = 2048;
+}  // namespace
+
+Engine::Engine(EngineServices services)
+    : prefs_(services.prefs),
+      log_(services.log),
+      resources_(services.sprites, services.log),
+      device_(std::move(services.device)),
+      files_(device_.dataFolder),
+      random_(services.seed) {}
+
+Engine::~Engine() { current_.reset(); }
+
+void Engine::RegisterScreen(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+
+const std::string& Engine::CurrentName() const {
+  static const std::string kNone;  // immutable: the name of "no screen"
+  return current_ ? current_->Name() : kNone;
+}
+
+void Engine::LoadScreen(std::string name) {
+  pendingScreen_ = std::move(name);
+  if (!current_) SwitchScreen();
+}
+
+void Engine::SwitchScreen() {
+  std::string name = std::move(pendingScreen_);
+  pendingScreen_.clear();
+  auto it = builders_.find(name);
+  if (it == builders_.end()) {
+    log_.Error("Unknown screen: " + name);
+    return;
+  }
+  focused_ = {};
+  current_.reset();  // the old screen's routines, tweens, controllers and nodes end together
+  current_ = std::make_unique<Screen>(name, *this);
+  current_->Routines().SetClock(time_, frame_);
+  it->second(*current_);
+  current_->StartControllers();
+  ++version_;
+  for (auto& hook : screenLoadedHooks_) hook(*current_);
+}
+
+void Engine::Step(float dt) {
+  time_ += dt;
+  ++frame_;
+  if (!current_) return;
+  Screen& screen = *current_;
+  screen.Routines().SetClock(time_, frame_);
+  DeliverInput();
+  const bool animating = screen.GetTweens().Busy();
+  const auto structure = screen.GetScene().StructureVersion();
+  screen.GetTweens().Update(dt);
+  screen.Routines().Step(time_, frame_);
+  screen.GetScene().CollectDestroyed();
+  if (animating || structure != screen.GetScene().StructureVersion()) ++version_;
+  if (!pendingScreen_.empty()) SwitchScreen();
+}
+
+bool Engine::Busy() const {
+  if (!current_) return false;
+  if (!touches_.empty() || !pendingScreen_.empty()) return true;
+  if (current_->GetTweens().Busy()) return true;
+  return NextWakeTime() <= time_ + 1e-6;
+}
+
+double Engine::NextWakeTime() const {
+  if (!current_) return std::numeric_limits<double>::max();
+  return const_cast<Screen&>(*current_).Routines().NextWakeTime();
+}
+
+// ---- input ----
+
+void Engine::Tap(Vec2 world) {
+  touches_.push_back({false, world, {}});
+  ++version_;
+}
+
+void Engine::TapNode(std::string name) {
+  touches_.push_back({true, {}, std::move(name)});
+  ++version_;
+}
+
+namespace {
+bool Hits(const Node& node, Vec2 world) {
+  if (node.size.x <= 0 || node.size.y <= 0) return false;
+  const Vec2 local = node.WorldTransform().Inverse().Apply(world);
+  return std::abs(local.x) <= node.size.x / 2 && std::abs(local.y) <= node.size.y / 2;
+}
+}  // namespace
+
+Node* Engine::HitTest(Vec2 world) const {
+  if (!current_) return nullptr;
+  const auto order = current_->GetScene().DrawOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    const Node& node = **it;
+    if (!(node.TakesTouches() || node.blocksTouches) || !Hits(node, world)) continue;
+    // The topmost thing under the finger decides: a dimmer or a disabled button swallows it.
+    if (!node.TakesTouches()) return nullptr;
+    return const_cast<Node*>(&node);
+  }
+  return nullptr;
+}
+
+void Engine::DeliverInput() {
+  while (!touches_.empty() && current_) {
+    PendingTouch touch = std::move(touches_.front());
+    touches_.pop_front();
+    Node* target = nullptr;
+    if (touch.byName) {
+      const auto order = current_->GetScene().DrawOrder();
+      for (auto it = order.rbegin(); it != order.rend() && !target; ++it) {
+        if ((*it)->Name() == touch.name && (*it)->TakesTouches()) target = const_cast<Node*>(*it);
+      }
+      if (!target) log_.Info("tap: no active node named " + touch.name + " takes touches");
+    } else {
+      target = HitTest(touch.world);
+    }
+    if (target) {
+      Deliver(*target);
+    } else if (!touch.byName) {
+      focused_ = {};
+    }
+  }
+}
+
+void Engine::Deliver(Node& node) {
+  if (node.textField) {
+    if (!node.textField->readOnly) focused_ = &node;
+    return;
+  }
+  focused_ = {};
+  if (node.button) {
+    if (node.button->interactable && node.button->onClick) node.button->onClick();
+    return;
+  }
+  if (node.onTouch) node.onTouch();
+}
+
+void Engine::TypeText(std::string_view utf8) {
+  Node* node = focused_.get();
+  if (!node || !node->textField || node->textField->readOnly) return;
+  TextField& field = *node->textField;
+  for (const std::string& ch : SplitCharacters(utf8)) {
+    if (IsControlCharacter(ch)) continue;  // a name never stores control characters
+    if (CountCharacters(field.value) >= field.maxLength) break;
+    field.value += ch;
+  }
+  if (field.label && field.label->text) field.label->text->text = field.value;
+  if (field.placeholder) field.placeholder->SetActive(field.value.empty());
+  ++version_;
+}
+
+void Engine::Backspace() {
+  Node* node = focused_.get();
+  if (!node || !node->textField || node->textField->readOnly) return;
+  TextField& field = *node->textField;
+  DropLastCharacter(field.value);
+  if (field.label && field.label->text) field.label->text->text = field.value;
+  if (field.placeholder) field.placeholder->SetActive(field.value.empty());
+  ++version_;
+}
+
+// ---- sound ----
+
+void Engine::PlaySound(std::string_view clip, float volume) {
+  played_.push_back({time_, std::string(clip), volume});
+  if (played_.size() > kSoundsKept) played_.pop_front();
+  if (audio_) audio_->Play(clip, volume);
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/headless/headless_backend.h"
+
+#include <cmath>
+
+#include "engine/sdl/offscreen.h"
+
+namespace engine::headless {
+
+HeadlessBackend::HeadlessBackend(Engine& engine) : engine_(engine) {}
+
+HeadlessBackend::~HeadlessBackend() = default;
+
+void HeadlessBackend::Advance(double seconds) {
+  owed_ += seconds;
+  const auto frames = static_cast<long long>(std::floor(owed_ / kFrameSeconds + 1e-6));
+  owed_ -= static_cast<double>(frames) * kFrameSeconds;
+  if (owed_ < 0) owed_ = 0;
+  StepFrames(frames);
+}
+
+void HeadlessBackend::StepFrames(long long frames) {
+  for (long long i = 0; i < frames; ++i) engine_.Step(static_cast<float>(kFrameSeconds));
+}
+
+bool HeadlessBackend::Screenshot(const std::filesystem::path& file) {
+  if (!engine_.Current()) return false;
+  if (!offscreen_) offscreen_ = std::make_unique<sdl::OffscreenRenderer>(engine_.GetResources(), engine_.GetLog());
+  return offscreen_->Screenshot(engine_.Current()->GetScene(), engine_.Focused(), file);
+}
+
+}  // namespace engine::headless

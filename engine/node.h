@@ -1,0 +1,140 @@
+#pragma once
+// The scene: a tree of named nodes with local placement, optional picture, label, button or touch
+// handler. World placement is derived through the parents.
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+class Scene;
+class Node;
+
+// A sprite looked up by resource path; `valid` is false for a path the art does not know.
+struct SpriteRef {
+  std::string path;
+  Vec2 size;  // natural size in world units
+  bool valid = false;
+};
+
+struct Image {
+  SpriteRef sprite;  // an empty path draws a plain rectangle of `color`
+  Color color;
+  float fill = 1;  // share of the picture shown, cropped from the right (a progress bar)
+};
+
+enum class TextAlign { Left, Center, Right };
+
+struct Text {
+  std::string text;  // UTF-8
+  Color color;
+  float size = 48;  // glyph height in reference pixels
+  bool bold = true;
+  TextAlign align = TextAlign::Center;
+};
+
+struct Button {
+  bool interactable = true;
+  std::function<void()> onClick;
+};
+
+// An editable single-line text field; its value shows in `label`, the hint in `placeholder`.
+struct TextField {
+  std::string value;
+  std::size_t maxLength = 16;  // in characters, not bytes
+  bool readOnly = false;
+  Node* label = nullptr;
+  Node* placeholder = nullptr;
+};
+
+// A node handle that turns null once the node is freed, for anything that may outlive a node.
+class NodeRef {
+ public:
+  NodeRef() = default;
+  NodeRef(Node* node);  // NOLINT: implicit on purpose, a Node* converts to a handle
+  Node* get() const { return token_.expired() ? nullptr : node_; }
+  Node* operator->() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  friend bool operator==(const NodeRef& a, const NodeRef& b) { return a.get() == b.get(); }
+
+ private:
+  Node* node_ = nullptr;
+  std::weak_ptr<const int> token_;
+};
+
+class Node {
+ public:
+  Node(Scene& scene, std::string name);
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+  ~Node();
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  Node* Parent() const { return parent_; }
+  const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
+  Scene& GetScene() const { return scene_; }
+
+  // Local placement: position (x, y, depth), rotation in degrees counter-clockwise, scale.
+  Vec3 localPosition;
+  float localRotation = 0;
+  Vec2 localScale{1, 1};
+  // Rectangle in local units centred on the position: pictures fill it and touches hit it.
+  Vec2 size;
+
+  // Drawing layer and order; a node without its own takes its parent's.
+  std::optional<std::string> layer;
+  std::optional<int> order;
+
+  std::optional<Image> image;
+  std::optional<Text> text;
+  std::optional<Button> button;
+  std::optional<TextField> textField;
+  std::function<void()> onTouch;
+  bool blocksTouches = false;  // a popup's dimmer: swallows touches meant for what lies beneath
+  std::any component;          // a game component carried by the object (a card's handler state)
+
+  bool Active() const { return active_; }
+  void SetActive(bool active) { active_ = active; }
+  bool ActiveInHierarchy() const;
+  bool Destroyed() const { return destroyed_; }
+  bool TakesTouches() const { return button.has_value() || static_cast<bool>(onTouch) || textField.has_value(); }
+
+  Affine WorldTransform() const;
+  Vec3 WorldPosition() const;
+  void SetWorldPosition(Vec3 position);
+  float WorldRotation() const;
+  void SetWorldRotation(float degrees);
+  Vec2 WorldScale() const;
+  std::string EffectiveLayer() const;
+  int EffectiveOrder() const;
+
+  // Moves this node under `parent` (the scene root when null). With `keepWorld` its world
+  // placement stays where it was; without, its local values are kept as they are.
+  void SetParent(Node* parent, bool keepWorld);
+  Node& AddChild(std::string name);
+  // A direct child by name, or a descendant by a path of names ("Area/Txt").
+  Node* Child(std::string_view pathOfNames) const;
+  // "Parent/Child" from the top of the scene.
+  std::string Path() const;
+
+ private:
+  friend class Scene;
+  friend class NodeRef;
+  Scene& scene_;
+  std::string name_;
+  Node* parent_ = nullptr;
+  std::vector<std::unique_ptr<Node>> children_;
+  bool active_ = true;
+  bool destroyed_ = false;
+  std::shared_ptr<const int> token_ = std::make_shared<const int>(0);
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// Sprites by resource path ("Images/Cards/Classic/D09"). An unknown path logs one line and gives an
+// empty sprite; it never crashes.
+
+#include <string_view>
+
+#include "engine/log.h"
+#include "engine/node.h"
+#include "engine/sprite_source.h"
+
+namespace engine {
+
+// Reference pixels per world unit: the 1080x1920 reference screen is 5.625 x 10 units.
+inline constexpr float kPixelsPerUnit = 192.f;
+
+class Resources {
+ public:
+  Resources(const SpriteSource* source, Log& log) : source_(source), log_(log) {}
+  SpriteRef Load(std::string_view path) const;
+  // Paints the pixels of a known sprite; the backends cache what they upload.
+  Bitmap Paint(std::string_view path, float density) const;
+  const SpriteSource* Source() const { return source_; }
+
+ private:
+  const SpriteSource* source_;
+  Log& log_;
+};
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scene::Scene() : root_(std::make_unique<Node>(*this, "")) {}
+
+Node& Scene::Create(std::string name, Node* parent) {
+  if (!parent) parent = root_.get();
+  auto node = std::make_unique<Node>(*this, std::move(name));
+  node->parent_ = parent;
+  Node& ref = *node;
+  parent->children_.push_back(std::move(node));
+  Touch();
+  return ref;
+}
+
+namespace {
+template <class Pred>
+Node* FindFirst(const Node& node, const Pred& pred) {
+  for (const auto& child : node.Children()) {
+    if (child->Destroyed()) continue;
+    if (pred(*child)) return child.get();
+    if (Node* found = FindFirst(*child, pred)) return found;
+  }
+  return nullptr;
+}
+
+void CopyInto(const Node& from, Node& to) {
+  to.localPosition = from.localPosition;
+  to.localRotation = from.localRotation;
+  to.localScale = from.localScale;
+  to.size = from.size;
+  to.layer = from.layer;
+  to.order = from.order;
+  to.image = from.image;
+  to.text = from.text;
+  to.button = from.button;
+  to.onTouch = from.onTouch;
+  to.blocksTouches = from.blocksTouches;
+  to.component = from.component;
+  to.SetActive(from.Active());
+  for (const auto& child : from.Children()) {
+    if (child->Destroyed()) continue;
+    CopyInto(*child, to.AddChild(child->Name()));
+  }
+}
+
+struct Drawn {
+  const Node* node;
+  int layer;
+  int order;
+};
+
+void CollectInto(const Node& node, const Scene& scene, int layer, int order, std::vector<Drawn>& out) {
+  for (const auto& child : node.Children()) {
+    if (!child->Active() || child->Destroyed()) continue;
+    const int childLayer = child->layer ? scene.LayerIndex(*child->layer) : layer;
+    const int childOrder = child->order ? *child->order : order;
+    out.push_back({child.get(), childLayer, childOrder});
+    CollectInto(*child, scene, childLayer, childOrder, out);
+  }
+}
+}  // namespace
+
+Node* Scene::Find(std::string_view name) const {
+  // Inactive subtrees are skipped whole: nothing under an inactive node is active in the hierarchy.
+  struct Walk {
+    static Node* Run(const Node& node, std::string_view name) {
+      for (const auto& child : node.Children()) {
+        if (child->Destroyed() || !child->Active()) continue;
+        if (child->Name() == name) return child.get();
+        if (Node* found = Run(*child, name)) return found;
+      }
+      return nullptr;
+    }
+  };
+  return Walk::Run(*root_, name);
+}
+
+Node* Scene::FindAny(std::string_view name) const {
+  return FindFirst(*root_, [&](const Node& n) { return n.Name() == name; });
+}
+
+Node& Scene::Instantiate(const Node& original, Vec3 worldPosition, float worldRotation) {
+  Node& copy = Create(original.Name());
+  CopyInto(original, copy);
+  copy.localPosition = worldPosition;
+  copy.localRotation = worldRotation;
+  return copy;
+}
+
+void Scene::Destroy(Node* node) {
+  if (!node || node == root_.get() || node->destroyed_) return;
+  node->destroyed_ = true;
+  pendingDestroy_.push_back(node);
+  Touch();
+}
+
+void Scene::CollectDestroyed() {
+  if (pendingDestroy_.empty()) return;
+  std::vector<Node*> pending;
+  pending.swap(pendingDestroy_);
+  for (Node* node : pending) {
+    // A node whose ancestor is also pending goes with that ancestor.
+    bool ancestorPending = false;
+    for (Node* p = node->parent_; p; p = p->parent_) {
+      if (std::find(pending.begin(), pending.end(), p) != pending.end()) {
+        ancestorPending = true;
+        break;
+      }
+    }
+    if (ancestorPending || !node->parent_) continue;
+    auto& siblings = node->parent_->children_;
+    siblings.erase(std::remove_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == node; }),
+                   siblings.end());
+  }
+  Touch();
+}
+
+int Scene::LayerIndex(std::string_view layer) const {
+  for (std::size_t i = 0; i < layers_.size(); ++i) {
+    if (layers_[i] == layer) return static_cast<int>(i);
+  }
+  return layer == "Default" ? 0 : LayerIndex("Default");
+}
+
+std::vector<const Node*> Scene::DrawOrder() const {
+  std::vector<Drawn> nodes;
+  CollectInto(*root_, *this, LayerIndex("Default"), 0, nodes);
+  std::stable_sort(nodes.begin(), nodes.end(), [](const Drawn& a, const Drawn& b) {
+    return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+  });
+  std::vector<const Node*> out;
+  out.reserve(nodes.size());
+  for (const Drawn& d : nodes) out.push_back(d.node);
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// The node tree of one screen: lookup by name, template copies, deferred destruction and the
+// drawing order that both the renderers and the scene dump follow.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/node.h"
+
+namespace engine {
+
+class Scene {
+ public:
+  Scene();
+  Node& Root() { return *root_; }
+  const Node& Root() const { return *root_; }
+  Node& Create(std::string name, Node* parent = nullptr);
+
+  // The first node of that name active in the hierarchy, in tree order; null when none.
+  Node* Find(std::string_view name) const;
+  // Like Find but also looks at inactive nodes.
+  Node* FindAny(std::string_view name) const;
+
+  // Copies `original` and its subtree (pictures, labels, handlers) to the top of the scene at a
+  // world position and rotation.
+  Node& Instantiate(const Node& original, Vec3 worldPosition, float worldRotation = 0);
+  // Marks the node and its subtree for removal at the end of the frame.
+  void Destroy(Node* node);
+  // Frees everything marked; called by the engine at the end of each frame.
+  void CollectDestroyed();
+
+  // Layers from bottom to top; a name not listed draws in "Default".
+  void SetLayers(std::vector<std::string> layers) { layers_ = std::move(layers); }
+  int LayerIndex(std::string_view layer) const;
+  // Every node active in the hierarchy, bottom first.
+  std::vector<const Node*> DrawOrder() const;
+
+  // Bumped whenever nodes are created, moved between parents or destroyed.
+  unsigned long long StructureVersion() const { return structureVersion_; }
+  void Touch() { ++structureVersion_; }
+
+ private:
+  std::unique_ptr<Node> root_;
+  std::vector<Node*> pendingDestroy_;
+  std::vector<std::string> layers_{"Background", "Default", "Table", "Cards", "UI", "Popup", "Ads"};
+  unsigned long long structureVersion_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+// A screen: its scene, its controllers (one per class), its routines and tweens. Everything ends
+// together when another screen is loaded.
+
+#include <cassert>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/routine.h"
+#include "engine/scene.h"
+#include "engine/tween.h"
+
+namespace engine {
+
+class Engine;
+class Screen;
+
+// Base of the game's named controllers. Start runs once, after every controller of the screen exists.
+class Controller {
+ public:
+  virtual ~Controller() = default;
+  virtual void Start() {}
+  Screen& GetScreen() const { return *screen_; }
+
+ private:
+  friend class Screen;
+  Screen* screen_ = nullptr;
+};
+
+class Screen {
+ public:
+  Screen(std::string name, Engine& engine) : name_(std::move(name)), engine_(engine) {}
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+  ~Screen();
+
+  const std::string& Name() const { return name_; }
+  Engine& GetEngine() const { return engine_; }
+  Scene& GetScene() { return scene_; }
+  Tweens& GetTweens() { return tweens_; }
+  RoutineScheduler& Routines() { return routines_; }
+  void StartRoutine(Routine routine) { routines_.Start(std::move(routine)); }
+
+  template <class T, class... Args>
+  T& Add(Args&&... args) {
+    assert(!TryGet<T>() && "one controller of each class per screen");
+    auto controller = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *controller;
+    ref.screen_ = this;
+    controllers_.emplace_back(std::type_index(typeid(T)), std::move(controller));
+    return ref;
+  }
+  template <class T>
+  T* TryGet() const {
+    for (const auto& [type, controller] : controllers_) {
+      if (type == std::type_index(typeid(T))) return static_cast<T*>(controller.get());
+    }
+    return nullptr;
+  }
+  template <class T>
+  T& Get() const {
+    T* found = TryGet<T>();
+    assert(found && "controller missing on this screen");
+    return *found;
+  }
+  // Runs every controller's start behaviour in the order they were added.
+  void StartControllers();
+
+ private:
+  // Declared so that routines end first, then tweens, then controllers, then the nodes.
+  std::string name_;
+  Engine& engine_;
+  Scene scene_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<Controller>>> controllers_;
+  Tweens tweens_;
+  RoutineScheduler routines_;
+};
+
+}  // namespace engine

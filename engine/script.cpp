@@ -1,0 +1,149 @@
+#include "engine/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/dump.h"
+#include "engine/engine.h"
+#include "engine/utf8.h"
+
+namespace engine {
+
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+
+bool ParseNumber(std::string_view text, double& out) {
+  if (text.empty()) return false;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+  return result.ec == std::errc() && result.ptr == text.data() + text.size() && std::isfinite(out);
+}
+
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    std::size_t j = i;
+    while (j < text.size() && text[j] != ' ' && text[j] != '\t') ++j;
+    if (j > i) words.push_back(text.substr(i, j - i));
+    i = j;
+  }
+  return words;
+}
+}  // namespace
+
+Vec2 ReferenceToWorld(double x, double y) {
+  return {static_cast<float>((x - 540.0) / 192.0), static_cast<float>((960.0 - y) / 192.0)};
+}
+
+std::optional<ScriptCommand> ParseScriptLine(const std::string& raw, std::string& error) {
+  const std::string_view line = Trim(raw);
+  const auto words = Words(line);
+  error.clear();
+  if (words.empty()) return std::nullopt;
+  const std::string_view verb = words[0];
+  ScriptCommand cmd;
+  auto need = [&](std::size_t n) {
+    if (words.size() != n) error = "expected " + std::to_string(n - 1) + " argument(s) after '" + std::string(verb) + "'";
+    return words.size() == n;
+  };
+  if (verb == "wait") {
+    if (!need(2)) return std::nullopt;
+    cmd.kind = ScriptCommand::Kind::Wait;
+    if (!ParseNumber(words[1], cmd.seconds) || cmd.seconds < 0) error = "bad number of seconds";
+  } else if (verb == "waitfor") {
+    if (!need(3)) return std::nullopt;
+    cmd.kind = ScriptCommand::Kind::WaitFor;
+    cmd.argument = std::string(words[1]);
+    if (!ParseNumber(words[2], cmd.seconds) || cmd.seconds < 0) error = "bad number of seconds";
+  } else if (verb == "tap") {
+    if (words.size() == 2) {
+      cmd.kind = ScriptCommand::Kind::TapName;
+      cmd.argument = std::string(words[1]);
+    } else if (words.size() == 3) {
+      cmd.kind = ScriptCommand::Kind::TapPoint;
+      if (!ParseNumber(words[1], cmd.x) || !ParseNumber(words[2], cmd.y)) error = "bad coordinates";
+    } else {
+      error = "tap takes a name or two coordinates";
+    }
+  } else if (verb == "type") {
+    cmd.kind = ScriptCommand::Kind::Type;
+    const auto at = line.find_first_of(" \t");
+    cmd.argument = at == std::string_view::npos ? "" : std::string(Trim(line.substr(at)));
+  } else if (verb == "screenshot" || verb == "dump") {
+    if (!need(2)) return std::nullopt;
+    cmd.kind = verb == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::Screenshot;
+    cmd.argument = std::string(words[1]);
+  } else if (verb == "quit") {
+    if (!need(1)) return std::nullopt;
+  } else {
+    error = "unknown command '" + std::string(verb) + "'";
+  }
+  if (!error.empty()) return std::nullopt;
+  return cmd;
+}
+
+bool RunScript(std::istream& script, Driver& driver) {
+  Engine& engine = driver.GetEngine();
+  Log& log = engine.GetLog();
+  std::string line;
+  int number = 0;
+  while (std::getline(script, line)) {
+    ++number;
+    if (driver.QuitRequested()) return true;
+    const std::string_view trimmed = Trim(line);
+    if (trimmed.empty() || trimmed.front() == '#') continue;
+    std::string error;
+    auto cmd = ParseScriptLine(line, error);
+    if (!cmd) {
+      log.Error("script line " + std::to_string(number) + ": " + error + ": " + std::string(trimmed));
+      continue;
+    }
+    switch (cmd->kind) {
+      case ScriptCommand::Kind::Wait:
+        driver.Advance(cmd->seconds);
+        break;
+      case ScriptCommand::Kind::WaitFor: {
+        double waited = 0;
+        while (!engine.Current() || !engine.Current()->GetScene().Find(cmd->argument)) {
+          if (waited >= cmd->seconds - 1e-9 || driver.QuitRequested()) {
+            log.Info("waitfor: " + cmd->argument + " not active after " + std::to_string(cmd->seconds) + " s");
+            break;
+          }
+          driver.Advance(kFrame);
+          waited += kFrame;
+        }
+        break;
+      }
+      case ScriptCommand::Kind::TapName:
+        engine.TapNode(cmd->argument);
+        driver.Advance(kFrame);  // the touch lands in the next frame
+        break;
+      case ScriptCommand::Kind::TapPoint:
+        engine.Tap(ReferenceToWorld(cmd->x, cmd->y));
+        driver.Advance(kFrame);
+        break;
+      case ScriptCommand::Kind::Type:
+        engine.TypeText(cmd->argument);
+        break;
+      case ScriptCommand::Kind::Screenshot:
+        if (!driver.Screenshot(cmd->argument)) log.Error("screenshot: could not write " + cmd->argument);
+        break;
+      case ScriptCommand::Kind::Dump: {
+        std::ofstream out(cmd->argument, std::ios::binary | std::ios::trunc);
+        if (engine.Current()) {
+          out << DumpScene(engine.Current()->GetScene(), engine.CurrentName(), engine.Time());
+        }
+        if (!out) log.Error("dump: could not write " + cmd->argument);
+        break;
+      }
+      case ScriptCommand::Kind::Quit:
+        return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// The script language that drives the game from outside, the same in a window and headless:
+//   wait SECONDS | waitfor NAME SECONDS | tap NAME | tap X Y | type TEXT
+//   screenshot FILE.png | dump FILE.json | quit
+// Blank lines and lines starting with '#' are skipped; a bad line is reported and skipped.
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/driver.h"
+#include "engine/math.h"
+
+namespace engine {
+
+struct ScriptCommand {
+  enum class Kind { Wait, WaitFor, TapName, TapPoint, Type, Screenshot, Dump, Quit };
+  Kind kind = Kind::Quit;
+  double seconds = 0;
+  double x = 0, y = 0;
+  std::string argument;  // node name, text or file
+  int line = 0;
+};
+
+// Parses one line; nullopt (with `error` set) for a line that is not a command.
+std::optional<ScriptCommand> ParseScriptLine(const std::string& line, std::string& error);
+
+// Runs the script to its end, a `quit` or the window closing. Returns false when `quit` was never
+// reached and the caller should keep the game running.
+bool RunScript(std::istream& script, Driver& driver);
+
+// Reference-screen pixels (0,0 top left, 1080x1920) to world units.
+Vec2 ReferenceToWorld(double x, double y);
+
+}  // namespace engine

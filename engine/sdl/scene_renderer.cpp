@@ -1,0 +1,132 @@
+#include "engine/sdl/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+
+namespace {
+
+// Below this a rectangle covers no device pixel worth drawing.
+constexpr float kSmallestSide = 1e-3f;
+// The caret is a thin bar a little taller than the glyphs, one bar width after the last letter.
+constexpr float kCaretWidthShare = 0.07f;
+constexpr float kThinnestCaret = 3.f;  // reference pixels
+constexpr float kCaretHeightShare = 1.1f;
+constexpr float kCaretHeightInField = 0.6f;  // of a field with no label of its own
+const Color kCaretInFieldColor{0.15f, 0.15f, 0.15f, 1};
+
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.f, 1.f) * 255.f)); }
+
+// Where SDL puts a rectangle: an upright destination rotated about its centre, maybe mirrored.
+struct Placement {
+  SDL_FRect destination;
+  double angle;  // clockwise degrees, as SDL counts them
+  SDL_RendererFlip flip;
+};
+
+Placement Place(const Affine& world, Vec2 centre, Vec2 size) {
+  const SDL_FPoint at = ToReferencePixels(world.Apply(centre));
+  const Vec2 scale = world.Scale();  // a mirrored transform shows as a negative y scale
+  const float width = std::abs(scale.x) * size.x * kPixelsPerUnit;
+  const float height = std::abs(scale.y) * size.y * kPixelsPerUnit;
+  return {{at.x - width / 2, at.y - height / 2, width, height},
+          -static_cast<double>(world.RotationDegrees()),
+          scale.y < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE};
+}
+
+bool Upright(double angle) {
+  const double turns = angle / 360.0;
+  return std::abs(turns - std::round(turns)) * 360.0 < 0.01;
+}
+
+}  // namespace
+
+SDL_FPoint ToReferencePixels(Vec2 world) {
+  return {kReferenceWidth / 2.f + world.x * kPixelsPerUnit, kReferenceHeight / 2.f - world.y * kPixelsPerUnit};
+}
+
+Vec2 ToWorld(float referenceX, float referenceY) {
+  return {(referenceX - kReferenceWidth / 2.f) / kPixelsPerUnit, (kReferenceHeight / 2.f - referenceY) / kPixelsPerUnit};
+}
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Resources& resources, Log& log, float density)
+    : renderer_(renderer), density_(density > 0 ? density : 1), sprites_(renderer, resources, density_),
+      texts_(renderer, log) {}
+
+void SceneRenderer::Draw(const Scene& scene, const Node* focused) {
+  // The caret follows the field's label when it shows one, else it sits in the field itself.
+  const Node* caretNode = nullptr;
+  if (focused && focused->textField && !focused->textField->readOnly) {
+    const Node* label = focused->textField->label;
+    caretNode = label && label->text && label->ActiveInHierarchy() ? label : focused;
+  }
+  for (const Node* node : scene.DrawOrder()) {
+    const Affine world = node->WorldTransform();
+    if (node->image) DrawImage(*node, world);
+    if (node->text) {
+      DrawText(*node, world, node == caretNode);
+    } else if (node == caretNode) {
+      DrawCaret(world, 0, node->size.y * kCaretHeightInField, kCaretInFieldColor);
+    }
+  }
+}
+
+void SceneRenderer::DrawImage(const Node& node, const Affine& world) {
+  const Image& image = *node.image;
+  const float fill = std::min(image.fill, 1.f);
+  if (!(fill > 0)) return;
+  // A node that never got a size shows its sprite at the sprite's own size.
+  const Vec2 size = node.size.x > 0 || node.size.y > 0 ? node.size : image.sprite.size;
+  SDL_Texture* texture = sprites_.White();
+  SDL_Rect source{};
+  const SDL_Rect* cropped = nullptr;
+  if (!image.sprite.path.empty()) {
+    if (!image.sprite.valid) return;
+    texture = sprites_.Sprite(image.sprite.path);
+    if (!texture) return;
+    if (fill < 1) {
+      int width = 0, height = 0;
+      SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+      source = {0, 0, std::max(1, static_cast<int>(std::lround(width * fill))), height};
+      cropped = &source;
+    }
+  }
+  // The left part stays where it was; the rectangle shrinks towards its left edge.
+  const float shownWidth = size.x * fill;
+  DrawQuad(texture, cropped, world, {-size.x / 2 + shownWidth / 2, 0}, {shownWidth, size.y}, image.color);
+}
+
+void SceneRenderer::DrawText(const Node& node, const Affine& world, bool withCaret) {
+  const Text& text = *node.text;
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(text.size * density_)));
+  const TextCache::Rendered rendered = texts_.Get(text.text, pixelSize, text.bold, text.align);
+  const float unitsPerDevicePixel = 1.f / (density_ * kPixelsPerUnit);
+  const Vec2 box{rendered.width * unitsPerDevicePixel, rendered.height * unitsPerDevicePixel};
+  float left = -box.x / 2;
+  if (text.align == TextAlign::Left) left = -node.size.x / 2;
+  if (text.align == TextAlign::Right) left = node.size.x / 2 - box.x;
+  if (rendered.texture) DrawQuad(rendered.texture, nullptr, world, {left + box.x / 2, 0}, box, text.color);
+  if (withCaret) DrawCaret(world, left + box.x, text.size * kCaretHeightShare / kPixelsPerUnit, text.color);
+}
+
+void SceneRenderer::DrawCaret(const Affine& world, float localX, float height, Color color) {
+  const float width = std::max(kThinnestCaret, height * kPixelsPerUnit * kCaretWidthShare) / kPixelsPerUnit;
+  DrawQuad(sprites_.White(), nullptr, world, {localX + width * 1.5f, 0}, {width, height}, color);
+}
+
+void SceneRenderer::DrawQuad(SDL_Texture* texture, const SDL_Rect* source, const Affine& world, Vec2 centre,
+                             Vec2 size, Color color) {
+  if (!texture || !(color.a > 0)) return;
+  const Placement place = Place(world, centre, size);
+  if (!(place.destination.w > kSmallestSide) || !(place.destination.h > kSmallestSide)) return;
+  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+  SDL_SetTextureAlphaMod(texture, Channel(color.a));
+  if (place.flip == SDL_FLIP_NONE && Upright(place.angle)) {
+    SDL_RenderCopyF(renderer_, texture, source, &place.destination);
+  } else {
+    SDL_RenderCopyExF(renderer_, texture, source, &place.destination, place.angle, nullptr, place.flip);
+  }
+}
+
+}  // namespace engine::sdl

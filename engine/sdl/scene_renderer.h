@@ -1,0 +1,50 @@
+#pragma once
+// Draws a scene onto an SDL renderer whose logical size is the 1080x1920 reference screen:
+// pictures and plain rectangles under each node's world placement, labels, and the caret of the
+// focused text field.
+
+#include <SDL.h>
+
+#include "engine/log.h"
+#include "engine/math.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/sdl/text_cache.h"
+#include "engine/sdl/texture_cache.h"
+
+namespace engine::sdl {
+
+inline constexpr int kReferenceWidth = 1080;
+inline constexpr int kReferenceHeight = 1920;
+
+// World units (origin at the centre, y up) to reference pixels (origin top left, y down), and back.
+SDL_FPoint ToReferencePixels(Vec2 world);
+Vec2 ToWorld(float referenceX, float referenceY);
+
+class SceneRenderer {
+ public:
+  // `density` is device pixels per reference pixel: sprites and labels are made at that size.
+  SceneRenderer(SDL_Renderer* renderer, const Resources& resources, Log& log, float density);
+
+  // Draws every active node, bottom first; `focused` is the node holding the keyboard, if any.
+  void Draw(const Scene& scene, const Node* focused);
+
+  float Density() const { return density_; }
+  const TextureCache& Sprites() const { return sprites_; }
+  const TextCache& Texts() const { return texts_; }
+
+ private:
+  void DrawImage(const Node& node, const Affine& world);
+  void DrawText(const Node& node, const Affine& world, bool withCaret);
+  void DrawCaret(const Affine& world, float localX, float height, Color color);
+  // Fills the local rectangle centred at `centre` with `source` of `texture`, tinted by `color`.
+  void DrawQuad(SDL_Texture* texture, const SDL_Rect* source, const Affine& world, Vec2 centre, Vec2 size,
+                Color color);
+
+  SDL_Renderer* renderer_;
+  float density_;
+  TextureCache sprites_;
+  TextCache texts_;
+};
+
+}  // namespace engine::sdl

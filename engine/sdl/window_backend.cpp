@@ -1,0 +1,196 @@
+#include "engine/sdl/window_backend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine::sdl {
+
+namespace {
+
+// A frame that took longer than this (a dragged window, a slow machine) moves the game no further.
+constexpr double kLongestFrame = 0.1;
+// While nothing is due the loop still looks up at least this often.
+constexpr int kLongestSleepMs = 1000;
+
+RendererHandle CreateRenderer(SDL_Window* window) {
+  const Uint32 choices[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED,
+                            SDL_RENDERER_SOFTWARE};
+  for (const Uint32 flags : choices) {
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) return RendererHandle(renderer);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+WindowBackend::WindowBackend(Engine& engine, WindowOptions options) : engine_(engine) {
+  Log& log = engine_.GetLog();
+  videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (!videoReady_) {
+    log.Error(std::string("No window: ") + SDL_GetError());
+    return;
+  }
+  window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 std::max(1, options.width), std::max(1, options.height),
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (window_) renderer_ = CreateRenderer(window_.get());
+  if (!renderer_) {
+    log.Error(std::string("No window: ") + SDL_GetError());
+    return;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_.get(), &info);
+  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_RenderSetLogicalSize(renderer_.get(), kReferenceWidth, kReferenceHeight);
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight);
+  // Pictures are made for the letterboxed screen as big as the window shows it.
+  const float density = std::min(static_cast<float>(outputWidth) / kReferenceWidth,
+                                 static_cast<float>(outputHeight) / kReferenceHeight);
+  scene_ = std::make_unique<SceneRenderer>(renderer_.get(), engine_.GetResources(), log, density);
+  // Only presses count as taps; motion and releases would just wake the loop.
+  for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_FINGERMOTION, SDL_FINGERUP}) {
+    SDL_EventState(type, SDL_IGNORE);
+  }
+  SDL_StopTextInput();  // SDL starts with text input on; it is on only while a field is focused
+}
+
+WindowBackend::~WindowBackend() {
+  offscreen_.reset();
+  scene_.reset();
+  renderer_.reset();
+  window_.reset();
+  if (videoReady_) ReleaseSdlSubsystems(SDL_INIT_VIDEO);
+}
+
+void WindowBackend::Run() { Loop(std::nullopt); }
+
+void WindowBackend::Advance(double seconds) {
+  if (seconds > 0) Loop(seconds);
+}
+
+bool WindowBackend::Screenshot(const std::filesystem::path& file) {
+  if (!offscreen_) offscreen_ = std::make_unique<OffscreenRenderer>(engine_.GetResources(), engine_.GetLog());
+  if (Screen* screen = engine_.Current()) return offscreen_->Screenshot(screen->GetScene(), engine_.Focused(), file);
+  return offscreen_->Screenshot(Scene(), nullptr, file);
+}
+
+double WindowBackend::SecondsSince(Uint64 counter) const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void WindowBackend::Loop(std::optional<double> gameSeconds) {
+  if (!Ready()) return;
+  const double until = gameSeconds ? engine_.Time() + *gameSeconds : std::numeric_limits<double>::infinity();
+  Uint64 lastStep = SDL_GetPerformanceCounter();
+  while (!quitRequested_ && engine_.Time() < until) {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    const bool busy = engine_.Busy();
+    SDL_Event event;
+    bool woken = false;
+    if (!busy && !needsDraw_) {
+      // Nothing moves: sleep until input comes or the next routine is due.
+      const double due = std::min(engine_.NextWakeTime(), until) - engine_.Time();
+      const double ms = std::clamp(std::ceil(due * 1000.0), 1.0, static_cast<double>(kLongestSleepMs));
+      woken = SDL_WaitEventTimeout(&event, static_cast<int>(ms)) == 1;
+    }
+    double dt = SecondsSince(lastStep);
+    lastStep = SDL_GetPerformanceCounter();
+    // After a sleep the whole slept time passes at once: nothing was animating, and routines only
+    // look at deadlines. A running animation never jumps more than one long frame.
+    if (busy) dt = std::min(dt, kLongestFrame);
+    const double wakeBefore = engine_.NextWakeTime();
+    engine_.Step(static_cast<float>(dt));
+    const bool routineRan = engine_.Time() >= wakeBefore;
+    // Input is handled after the step, so what it starts begins with a short frame.
+    if (woken) Handle(event);
+    while (SDL_PollEvent(&event)) Handle(event);
+    SyncTextInput();
+    const bool changed = needsDraw_ || routineRan || engine_.Version() != drawnVersion_ ||
+                         engine_.Current() != drawnScreen_;
+    if (changed) Draw();
+    if (engine_.Busy()) KeepFrameRate(frameStart, changed);
+  }
+}
+
+void WindowBackend::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quitRequested_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED) {
+        needsDraw_ = true;
+      }
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      // Every texture went with the device: start the caches afresh.
+      scene_ = std::make_unique<SceneRenderer>(renderer_.get(), engine_.GetResources(), engine_.GetLog(),
+                                               scene_->Density());
+      needsDraw_ = true;
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      needsDraw_ = true;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      // A touch also arrives as a mouse press made up by SDL; the finger event stands for it.
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      TapAtLogical(static_cast<float>(event.button.x), static_cast<float>(event.button.y));  // already logical
+      break;
+    case SDL_FINGERDOWN: {
+      if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // a mouse press dressed as a touch
+      // Finger positions are shares of the window, not logical coordinates.
+      int width = 0, height = 0;
+      SDL_GetWindowSize(window_.get(), &width, &height);
+      float x = 0, y = 0;
+      SDL_RenderWindowToLogical(renderer_.get(), static_cast<int>(std::lround(event.tfinger.x * width)),
+                                static_cast<int>(std::lround(event.tfinger.y * height)), &x, &y);
+      TapAtLogical(x, y);
+      break;
+    }
+    case SDL_TEXTINPUT:
+      engine_.TypeText(event.text.text);
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_BACKSPACE) engine_.Backspace();
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowBackend::TapAtLogical(float x, float y) { engine_.Tap(ToWorld(x, y)); }
+
+void WindowBackend::SyncTextInput() {
+  const Node* focused = engine_.Focused();
+  const bool wanted = focused && focused->textField && !focused->textField->readOnly;
+  if (wanted == textInputOn_) return;
+  if (wanted) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+  textInputOn_ = wanted;
+}
+
+void WindowBackend::Draw() {
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+  SDL_RenderClear(renderer_.get());
+  if (Screen* screen = engine_.Current()) scene_->Draw(screen->GetScene(), engine_.Focused());
+  SDL_RenderPresent(renderer_.get());
+  drawnVersion_ = engine_.Version();
+  drawnScreen_ = engine_.Current();
+  needsDraw_ = false;
+}
+
+void WindowBackend::KeepFrameRate(Uint64 frameStart, bool presented) const {
+  const double period = 1.0 / std::max(1, engine_.TargetFrameRate());
+  const double spent = SecondsSince(frameStart);
+  // A present that waited for the display has already kept the pace; some drivers only say they do.
+  if (presented && vsync_ && spent >= period / 2) return;
+  if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,69 @@
+#pragma once
+// The game in a desktop window: real time, vsync, mouse and touch, the platform's text input. It
+// draws only when something changed and sleeps on input while nothing is due, so an idle table
+// costs no CPU.
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/driver.h"
+#include "engine/engine.h"
+#include "engine/sdl/offscreen.h"
+#include "engine/sdl/scene_renderer.h"
+#include "engine/sdl/sdl_handles.h"
+
+namespace engine::sdl {
+
+struct WindowOptions {
+  int width = 540;
+  int height = 960;
+  std::string title = "Pişti";
+};
+
+class WindowBackend : public Driver {
+ public:
+  WindowBackend(Engine& engine, WindowOptions options = {});
+  ~WindowBackend() override;
+  WindowBackend(const WindowBackend&) = delete;
+  WindowBackend& operator=(const WindowBackend&) = delete;
+
+  // False when no window could be opened (no display); the reason is in the log.
+  bool Ready() const { return scene_ != nullptr; }
+  Engine& GetEngine() override { return engine_; }
+  // The game loop, until the window is closed.
+  void Run();
+  // The same loop for `seconds` of game time, which in a window passes in real time.
+  void Advance(double seconds) override;
+  bool Screenshot(const std::filesystem::path& file) override;
+  bool QuitRequested() const override { return quitRequested_; }
+  float Density() const { return scene_ ? scene_->Density() : 0.f; }
+
+ private:
+  void Loop(std::optional<double> gameSeconds);
+  void Handle(const SDL_Event& event);
+  void TapAtLogical(float x, float y);
+  void SyncTextInput();
+  void Draw();
+  void KeepFrameRate(Uint64 frameStart, bool presented) const;
+  double SecondsSince(Uint64 counter) const;
+
+  Engine& engine_;
+  bool videoReady_ = false;
+  // Declared so that textures go before their renderer and the renderer before its window.
+  WindowHandle window_;
+  RendererHandle renderer_;
+  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<OffscreenRenderer> offscreen_;
+  bool vsync_ = false;
+  bool quitRequested_ = false;
+  bool textInputOn_ = false;
+  bool needsDraw_ = true;
+  unsigned long long drawnVersion_ = 0;
+  const Screen* drawnScreen_ = nullptr;
+};
+
+}  // namespace engine::sdl

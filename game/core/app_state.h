@@ -1,0 +1,145 @@
+#pragma once
+// Everything that outlives a screen, grouped by the controller class that owns it. The app holds
+// one AppState; a test makes a fresh one, so several games can run side by side in one process.
+
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+
+namespace game {
+
+using Codes = std::vector<std::string>;
+using Cards = std::vector<engine::NodeRef>;
+
+// DeckManager: the match state of the current deal and the protection flags.
+struct DeckState {
+  Codes cardsInTheMiddle;  // middle pile codes in arrival order; the last is the top card
+  Codes playerCardList, opponentCardList;  // dealt codes not yet in a hand
+  Codes firstFourList;                     // middle codes not yet made into card objects
+  Cards playerCards, opponentCards;        // hand card objects
+  Cards cardsInMiddle;                     // the four first middle objects of the deal
+  Cards thrownCards;                       // every object lying in the middle pile
+  Cards usedCards;                         // objects already on a taken pile
+  Codes throwingOrder;                     // the throw queue: "P-" / "O-" + code
+  bool cardProtection = true;
+  bool takenProtection = true;
+  bool orderProtection = false;
+  bool firstThree = true;
+  bool firstTurn = true;
+  std::string lastTaken;
+  std::string takenBy;
+  int deckCount = 52;
+};
+
+// DealManager: the codes in each hand.
+struct DealState {
+  Codes playerTurnCards, opponentTurnCards;
+};
+
+// TurnManager: "1" player, "2" opponent, "0" nobody (only between clearing and the draw).
+struct TurnState {
+  std::string playerTurn = "0";
+};
+
+// GameLogic.
+struct LogicState {
+  bool gameEnd = false;
+  bool animProtection = false;
+  bool lastProtection = false;
+  int endTurnCount = 0;
+};
+
+// ScoreManager.
+struct ScoreState {
+  int scoreInTheMiddle = 0;
+  int firstThreeScore = 0;
+  int playerScore = 0, opponentScore = 0;
+  int playerPistiScore = 0, opponentPistiScore = 0;
+  int playerCardCount = 0, opponentCardCount = 0;
+};
+
+// GameStatsManager: mirrors of the stored lifetime counters.
+struct StatsState {
+  int pistiGeneral = 0;
+  int winGeneral = 0;
+  int gameCount = 0;
+  int winStreak = 0;
+  int lastLevel = 0;
+};
+
+// LevelManager.
+struct LevelState {
+  int previousLevel = 0;
+  int currentLevel = 0;
+};
+
+// PlayerProfileManager: the two profiles shown in a match.
+struct ProfileState {
+  std::string playerName, playerAvatar, playerRank;
+  std::string opponentName, opponentAvatar, opponentRank;
+};
+
+// ThreeCardManager.
+struct ThreeCardState {
+  bool threeCardProtection = false;
+  std::string firstCard, secondCard, thirdCard;
+};
+
+// CountDownManager.
+struct CountDownState {
+  bool controllerGeneral = false;
+};
+
+// LandingPageManager and LandingPopupManager.
+struct LobbyState {
+  bool landingFirst = false;
+  bool levelPassed = false;
+};
+
+// SoundManager.
+struct SoundState {
+  bool wheelEnd = false;
+};
+
+// TutorialManager and GameLogicTutorial: the tutorial's own copy of the match state.
+struct TutorialState {
+  int stage = 0;
+  bool takenProtection = false;
+  bool cardProtection = true;
+  bool orderProtection = false;
+  bool firstThree = false;
+  bool firstTurn = true;
+  Codes throwingOrder;
+  std::string lastTaken;
+  std::string takenBy;
+  int deckCount = 52;
+  Codes playerOneCardList, playerTwoCardList, firstFourCards;
+  Cards playerContainerList, opponentContainerList;
+  Cards cardsInMiddle;
+  Codes cardsInTheMiddle;
+  Cards thrownCards, usedCards;
+  Codes playerTurnCards, opponentTurnCards;
+  std::string opponentName = "Dummy";
+  std::string opponentAvatar = "4";
+  bool animProtection = false;
+  bool lastProtection = false;
+};
+
+struct AppState {
+  DeckState deck;
+  DealState deal;
+  TurnState turn;
+  LogicState logic;
+  ScoreState score;
+  StatsState stats;
+  LevelState level;
+  ProfileState profile;
+  ThreeCardState threeCard;
+  CountDownState countDown;
+  LobbyState lobby;
+  SoundState sound;
+  TutorialState tutorial;
+};
+
+}  // namespace game

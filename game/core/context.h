@@ -1,0 +1,28 @@
+#pragma once
+// What every controller of the game reaches: the engine, the state that outlives screens, the
+// preference gateway, the platform services and the trace.
+
+#include "engine/engine.h"
+#include "game/core/app_state.h"
+#include "game/core/trace.h"
+#include "game/profile/player_prefs.h"
+
+namespace game {
+
+class AdsManager;
+class ReviewService;
+class AnalyticsService;
+
+struct GameContext {
+  GameContext(engine::Engine& engine, AppState& state) : engine(engine), state(state), prefs(engine.Prefs()) {}
+  engine::Engine& engine;
+  AppState& state;
+  PlayerPrefs prefs;
+  Trace trace;
+  // Platform services; the app fills them (house implementations on the desktop, fakes in tests).
+  AdsManager* ads = nullptr;
+  ReviewService* review = nullptr;
+  AnalyticsService* analytics = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+// Base of the game's controllers: short ways to the context, the screen, its scene and tweens.
+
+#include <string_view>
+
+#include "engine/screen.h"
+#include "game/core/context.h"
+
+namespace game {
+
+class GameController : public engine::Controller {
+ public:
+  explicit GameController(GameContext& context) : ctx_(context) {}
+
+ protected:
+  GameContext& Ctx() const { return ctx_; }
+  AppState& State() const { return ctx_.state; }
+  PlayerPrefs& Prefs() const { return ctx_.prefs; }
+  engine::Engine& Eng() const { return ctx_.engine; }
+  engine::Random& Rng() const { return ctx_.engine.GetRandom(); }
+  engine::Log& Log() const { return ctx_.engine.GetLog(); }
+  engine::Scene& Scene() const { return GetScreen().GetScene(); }
+  engine::Tweens& Tw() const { return GetScreen().GetTweens(); }
+  void StartRoutine(engine::Routine routine) const { GetScreen().StartRoutine(std::move(routine)); }
+  template <class T>
+  T& Get() const {
+    return GetScreen().Get<T>();
+  }
+  template <class T>
+  T* TryGet() const {
+    return GetScreen().TryGet<T>();
+  }
+  // The sprite at a resource path (an unknown path logs one line and shows nothing).
+  engine::SpriteRef Sprite(std::string_view path) const { return ctx_.engine.GetResources().Load(path); }
+  // Sets a node's picture, keeping its colour and size.
+  void SetSprite(engine::Node* node, std::string_view path) const;
+  // Sets a label and, when it has one, its "Sub" shadow label.
+  static void SetText(engine::Node* label, std::string_view text);
+  // Chooses between the Turkish and the English form by the stored language.
+  std::string_view Tr(std::string_view turkish, std::string_view english) const {
+    return ctx_.prefs.Turkish() ? turkish : english;
+  }
+  double Now() const { return ctx_.engine.Time(); }
+
+ private:
+  GameContext& ctx_;
+};
+
+}  // namespace game

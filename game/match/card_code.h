@@ -1,0 +1,28 @@
+#pragma once
+// A card is a three-character code: a suit letter ("C", "D", "H", "S") and a two-digit rank from
+// "01" (the two) to "13" (the ace); "09" is the ten, "10" the jack, "11" the queen, "12" the king.
+// Captures compare ranks only. Points: the two of clubs "C01" is worth 2, the ten of diamonds "D09" 3,
+// every jack and every ace 1, every other card nothing: 13 points in a deck.
+
+#include <array>
+#include <string_view>
+
+namespace game {
+
+inline constexpr std::array<std::string_view, 4> kSuits = {"C", "D", "H", "S"};
+inline constexpr std::array<std::string_view, 13> kValues = {"01", "02", "03", "04", "05", "06", "07",
+                                                             "08", "09", "10", "11", "12", "13"};
+
+// The two rank characters after the suit; "" for a code too short to hold a rank.
+std::string_view RankOf(std::string_view code);
+
+// Any jack takes the whole pile.
+bool IsJack(std::string_view code);
+
+// Two cards match when they carry the same, well-formed rank.
+bool SameRank(std::string_view a, std::string_view b);
+
+// The points a card brings to whoever takes it.
+int CardValue(std::string_view code);
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+// One deal of a 52-card deck: four cards to the middle and 24 to each side, handed out four at a time.
+// The deal favours the player. In 90 deals of 100 it is player-friendly: the middle never holds a jack,
+// and in 91 of 100 such deals the player is given 2 (a ≤ 40), 3 (a ≤ 70) or all 4 (a ≤ 90) of the
+// jacks before the rest of the deck is shared out; the opponent gets the jacks that are left. The other
+// 10 deals are plain deals from the shuffled deck. Every draw comes from the one random source, in the
+// order the functions below describe, so a test can script a deal draw by draw.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/random.h"
+
+namespace game {
+
+// A fresh deck in suit-major order: "C01" … "C13", "D01" … "S13".
+std::vector<std::string> GenerateDeck();
+
+// Fisher–Yates from the end: while n > 1, k = Range(0, n), n -= 1, swap(list[k], list[n]).
+template <class T>
+void Shuffle(std::vector<T>& list, engine::Random& random) {
+  int n = static_cast<int>(list.size());
+  while (n > 1) {
+    const int k = random.Range(0, n);
+    n -= 1;
+    std::swap(list[static_cast<std::size_t>(k)], list[static_cast<std::size_t>(n)]);
+  }
+}
+
+// The jacks a friendly deal hands out when the Game screen is new, unshuffled.
+std::vector<std::string> InitialJackList();
+
+// The lists one deal works on; the controller owns them.
+struct DealLists {
+  std::vector<std::string>& deck;
+  std::vector<std::string>& jackList;
+  std::vector<std::string>& firstFourList;
+  std::vector<std::string>& playerCardList;
+  std::vector<std::string>& opponentCardList;
+};
+
+// Deals `deck` (already shuffled): r = Range(0, 100); r ≤ 89 is a friendly deal, else a plain one.
+// A deal that does not end with 24 cards on each side is logged and dealt again from a fresh deck.
+void DealCards(DealLists lists, engine::Random& random, engine::Log& log);
+
+// The friendly deal: jack-free middle, then a = Range(0, 100) decides the player's share of the jacks.
+void DealCardsUserFriendly(DealLists lists, engine::Random& random);
+
+// The plain deal: four to the middle, 24 to the player, 24 to the opponent, straight off the deck.
+void DealCardsRandom(DealLists lists, engine::Random& random);
+
+// Refills an empty jack list with "C10", "S10", "D10", "H10" and shuffles it; a non-empty one stays.
+void CheckJackList(std::vector<std::string>& jackList, engine::Random& random);
+
+// The next hand of each side: the first four codes of each list (fewer when a list is shorter).
+void PickTurnCards(const std::vector<std::string>& playerCardList,
+                   const std::vector<std::string>& opponentCardList,
+                   std::vector<std::string>& playerTurnCards, std::vector<std::string>& opponentTurnCards);
+
+}  // namespace game

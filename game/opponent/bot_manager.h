@@ -1,0 +1,24 @@
+#pragma once
+// BotManager: the computer opponent. It only names a card; the throw queue throws it.
+
+#include <string>
+
+#include "engine/routine.h"
+#include "game/core/game_controller.h"
+
+namespace game {
+
+class BotManager : public GameController {
+ public:
+  using GameController::GameController;
+  void BotPlay();
+
+  int botPistiCount = 0;  // pişti chances the relaxed bot took in this match
+
+ private:
+  engine::Routine BotPlayLogic();
+  engine::Routine BotPlayRandomCard();
+  void Queue(const std::string& code);
+};
+
+}  // namespace game

@@ -1,0 +1,92 @@
+#pragma once
+// The one gateway between the game and the preference store: twenty fixed keys, read at the
+// moment they are needed and never cached. Every setter is durable when it returns.
+
+#include <string>
+#include <string_view>
+
+#include "engine/prefs.h"
+
+namespace game {
+
+class PlayerPrefs {
+ public:
+  explicit PlayerPrefs(engine::PreferenceStore& store) : store_(store) {}
+
+  static constexpr std::string_view MASTER_VOLUME = "Master Volume";
+  static constexpr std::string_view GAME_LANGUAGE = "Game Language";
+  static constexpr std::string_view APP_SESSION = "App Session";
+  static constexpr std::string_view GAME_LENGHT = "Game Lenght";
+  static constexpr std::string_view SUPPORT_US = "Support Us";
+  static constexpr std::string_view GAME_DIF = "Game Dif";
+  static constexpr std::string_view BOARD_THEME = "Board Theme";
+  static constexpr std::string_view GAME_BG = "Game Bg";
+  static constexpr std::string_view CARD_STYLE = "Card Style";
+  static constexpr std::string_view CARD_COLOR = "Card Color";
+  static constexpr std::string_view PLAYER_NAME = "Player Name";
+  static constexpr std::string_view PLAYER_AVATAR = "Player Avatar";
+  static constexpr std::string_view PISTI_GENERAL = "Pisti Count";
+  static constexpr std::string_view WIN_GENERAL = "Win Count";
+  static constexpr std::string_view LAST_GAME = "Last Game";
+  static constexpr std::string_view LAST_LEVEL = "Last Level";
+  static constexpr std::string_view GAME_COUNT = "Game Count";
+  static constexpr std::string_view TUTORIAL = "Tutorial";
+  static constexpr std::string_view WIN_STREAK = "Win Streak";
+  static constexpr std::string_view WIN_STREAK_PRE = "Win Streak Pre";
+
+  int GetGameVolume() const { return store_.GetInt(MASTER_VOLUME); }
+  void SetGameVolume(int volume) { store_.SetInt(MASTER_VOLUME, volume); }
+  std::string GetGameLanguage() const { return store_.GetString(GAME_LANGUAGE); }
+  void SetGameLanguage(std::string_view name) { store_.SetString(GAME_LANGUAGE, name); }
+  int GetAppSession() const { return store_.GetInt(APP_SESSION); }
+  void SetAppSession() { store_.SetInt(APP_SESSION, GetAppSession() + 1); }
+  std::string GetGameLenght() const { return store_.GetString(GAME_LENGHT); }
+  void SetGameLenght(std::string_view lenght) { store_.SetString(GAME_LENGHT, lenght); }
+  std::string GetSupport() const { return store_.GetString(SUPPORT_US); }
+  void SetSupport(std::string_view value) { store_.SetString(SUPPORT_US, value); }
+  int GetGameDif() const { return store_.GetInt(GAME_DIF); }
+  void SetGameDif(int count) { store_.SetInt(GAME_DIF, count); }
+  std::string GetBoardTheme() const { return store_.GetString(BOARD_THEME); }
+  void SetBoardTheme(std::string_view theme) { store_.SetString(BOARD_THEME, theme); }
+  std::string GetGameBg() const { return store_.GetString(GAME_BG); }
+  void SetGameBg(std::string_view bg) { store_.SetString(GAME_BG, bg); }
+  std::string GetCardStyle() const { return store_.GetString(CARD_STYLE); }
+  void SetCardStyle(std::string_view style) { store_.SetString(CARD_STYLE, style); }
+  std::string GetCardColor() const { return store_.GetString(CARD_COLOR); }
+  void SetCardColor(std::string_view color) { store_.SetString(CARD_COLOR, color); }
+  std::string GetPlayerName() const { return store_.GetString(PLAYER_NAME); }
+  void SetPlayerName(std::string_view name) { store_.SetString(PLAYER_NAME, name); }
+  std::string GetPlayerAvatar() const { return store_.GetString(PLAYER_AVATAR); }
+  void SetPlayerAvatar(std::string_view avatar) { store_.SetString(PLAYER_AVATAR, avatar); }
+  int GetPistiCount() const { return store_.GetInt(PISTI_GENERAL); }
+  void SetPistiCount(int count) { store_.SetInt(PISTI_GENERAL, count); }
+  int GetWinCount() const { return store_.GetInt(WIN_GENERAL); }
+  void SetWinCount(int count) { store_.SetInt(WIN_GENERAL, count); }
+  std::string GetLastGame() const { return store_.GetString(LAST_GAME); }
+  void SetLastGame(std::string_view state) { store_.SetString(LAST_GAME, state); }
+  int GetLastLevel() const { return store_.GetInt(LAST_LEVEL); }
+  void SetLastLevel(int count) { store_.SetInt(LAST_LEVEL, count); }
+  int GetGameCount() const { return store_.GetInt(GAME_COUNT); }
+  void SetGameCount(int count) { store_.SetInt(GAME_COUNT, count); }
+  std::string GetTutorial() const { return store_.GetString(TUTORIAL); }
+  void SetTutorial(std::string_view state) { store_.SetString(TUTORIAL, state); }
+  int GetWinStreakCount() const { return store_.GetInt(WIN_STREAK); }
+  void SetWinStreakCount(int count) { store_.SetInt(WIN_STREAK, count); }
+  int GetPreWinStreak() const { return store_.GetInt(WIN_STREAK_PRE); }
+  void SetPreWinStreak(int count) { store_.SetInt(WIN_STREAK_PRE, count); }
+
+  // Reward counters under caller-given keys.
+  void SetPlayerReward(std::string_view type) { store_.SetInt(type, store_.GetInt(type) + 1); }
+  int GetPlayerReward(std::string_view type) const { return store_.GetInt(type); }
+  void SetPlayerRewardPlayfab(std::string_view type, int count) { store_.SetInt(type, count); }
+
+  // Back to the first-launch look and match settings; name, avatar and statistics stay.
+  void RestartThemes(bool deviceIsTurkish);
+  // Whether a text is chosen in Turkish: only for the stored "TR".
+  bool Turkish() const { return GetGameLanguage() == "TR"; }
+
+ private:
+  engine::PreferenceStore& store_;
+};
+
+}  // namespace game

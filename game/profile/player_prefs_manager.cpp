@@ -1,0 +1,35 @@
+#include "game/profile/player_prefs_manager.h"
+
+#include "engine/device.h"
+#include "game/profile/player_profile_manager.h"
+
+namespace game {
+
+void PlayerPrefsManager::Start() {
+  PlayerPrefs& prefs = Prefs();
+  if (prefs.GetAppSession() == 0) {
+    const bool turkish = engine::IsTurkish(Eng().Device().systemLanguage);
+    prefs.SetGameLanguage(turkish ? "TR" : "ENG");
+    prefs.SetPlayerName(turkish ? "Oyuncu" : "Player");
+    prefs.SetPlayerAvatar("1");
+    prefs.SetCardStyle("Classic");
+    prefs.SetGameBg("Green");
+    prefs.SetBoardTheme("Brown");
+    prefs.SetCardColor("Blue");
+    prefs.SetGameVolume(1);
+    prefs.SetGameLenght("51");
+    prefs.SetGameDif(0);
+    if (auto* profile = TryGet<PlayerProfileManager>()) profile->SetPlayerDetails();
+  }
+  prefs.SetAppSession();
+  Eng().SetTargetFrameRate(kTargetFrameRate);
+}
+
+void PlayerPrefsManager::SetPlayerStatsAndInfo() {
+  Prefs().SetPlayerAvatar(std::to_string(Rng().Range(1, 7)));
+  State().level.previousLevel = 1;
+  State().level.currentLevel = 1;
+  Log().Info("First Login for PlayerPrefs!");
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+// PlayerPrefsManager: the preference gateway's screen object. At its start it writes the
+// first-launch defaults (once per installation), counts the start and asks for 60 frames a second.
+
+#include "game/core/game_controller.h"
+
+namespace game {
+
+class PlayerPrefsManager : public GameController {
+ public:
+  using GameController::GameController;
+  void Start() override;
+  // An alternative first-login set-up: a random avatar from 1 to 6 and level 1.
+  void SetPlayerStatsAndInfo();
+
+  static constexpr int kTargetFrameRate = 60;
+};
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#include "game/profile/splash_manager.h"
+
+#include "engine/device.h"
+#include "game/profile/game_stats_manager.h"
+#include "game/profile/legacy_scores.h"
+
+namespace game {
+
+void SplashManager::Start() {
+  CheckOldData();
+  SetText(versionTxt, "V." + Eng().Device().version);
+  SetText(copyright, kCopyright);
+  StartRoutine(DirectLanding());
+  StartRoutine(LogoBurstAnim());
+}
+
+void SplashManager::CheckOldData() {
+  const engine::Files& files = Eng().GetFiles();
+  if (!files.Exists(kLegacyScoreFile)) return;
+  const LegacyScores scores = ParseLegacyScores(files.ReadAllLines(kLegacyScoreFile));
+  if (scores.pistiCount) Prefs().SetPistiCount(*scores.pistiCount);
+  if (scores.winCount) Prefs().SetWinCount(*scores.winCount);
+  if (auto* stats = TryGet<GameStatsManager>()) stats->SetAllStats();
+  if (!files.Delete(kLegacyScoreFile)) Log().Error("Could not delete the old score file");
+}
+
+engine::Routine SplashManager::DirectLanding() {
+  co_await engine::Wait{kLandingSeconds};
+  Tw().KillAll();
+  Eng().LoadScreen("Lobby");
+}
+
+engine::Routine SplashManager::LogoBurstAnim() {
+  if (!logoBurst) co_return;
+  Tw().Rotate(*logoBurst, 0.5f, 0.05f).SetLoops(-1, engine::LoopType::Incremental);
+  while (logoBurst->ActiveInHierarchy()) {
+    auto& pulse = Tw().MakeSequence();
+    pulse.Append(Tw().FadeImage(*logoBurst, 0.5f, 1.2f));
+    pulse.Append(Tw().FadeImage(*logoBurst, 1.f, 1.2f));
+    co_await engine::Wait{2.4};
+  }
+}
+
+}  // namespace game

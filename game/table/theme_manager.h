@@ -1,0 +1,47 @@
+#pragma once
+// ThemeManager dresses the table once with the chosen colours; InGamePlayerInfo fills the bars.
+
+#include <optional>
+#include <string_view>
+
+#include "engine/math.h"
+#include "engine/node.h"
+#include "game/core/game_controller.h"
+
+namespace game {
+
+// The table background colour of a "Game Bg" value; nullopt for a value outside the five.
+std::optional<engine::Color> GameBgColor(std::string_view bg);
+
+class ThemeManager : public GameController {
+ public:
+  using GameController::GameController;
+  void Start() override { PickRoomTheme(); }
+  void PickRoomTheme();
+  void PickGameBg();
+
+  engine::Node* gameBg = nullptr;
+  engine::Node* playerCardContainer = nullptr;
+  engine::Node* opponentCardContainer = nullptr;
+  engine::Node* playerInfoBar = nullptr;
+  engine::Node* opponentInfoBar = nullptr;
+  engine::Node* cardPlaceholder = nullptr;
+  engine::Node* playerCollection = nullptr;
+  engine::Node* opponentCollection = nullptr;
+};
+
+class InGamePlayerInfo : public GameController {
+ public:
+  using GameController::GameController;
+  void Start() override { SetPlayerInformation(); }
+  void SetPlayerInformation();
+
+  engine::Node* playerName = nullptr;
+  engine::Node* opponentName = nullptr;
+  engine::Node* playerRank = nullptr;
+  engine::Node* opponentRank = nullptr;
+  engine::Node* playerAvatar = nullptr;
+  engine::Node* opponentAvatar = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,151 @@
+// Every card sprite is registered, paints a solid card with transparent rounded corners at the
+// game's densities, keeps every face distinct, and inks each suit in its deck's colour.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "art/catalog.h"
+
+namespace {
+
+const char kSuitLetters[] = "CDHS";
+
+std::vector<std::string> FaceCodes() {
+  std::vector<std::string> codes;
+  for (char suit : std::string(kSuitLetters)) {
+    for (int rank = 1; rank <= 13; ++rank) {
+      codes.push_back(std::string(1, suit) + (rank < 10 ? "0" : "") + std::to_string(rank));
+    }
+  }
+  return codes;
+}
+
+std::vector<std::string> CardPaths() {
+  std::vector<std::string> paths;
+  for (const char* style : {"Classic", "New"}) {
+    for (const std::string& code : FaceCodes()) paths.push_back(std::string("Images/Cards/") + style + "/" + code);
+  }
+  for (const char* back : {"BlueBack", "RedBack", "GoldBack", "BlackBack"}) {
+    paths.push_back(std::string("Images/Cards/BackofCards/") + back);
+  }
+  return paths;
+}
+
+std::uint32_t Alpha(std::uint32_t pixel) { return pixel >> 24; }
+
+std::uint64_t Hash(const engine::Bitmap& bitmap) {
+  std::uint64_t hash = 1469598103934665603ull;  // FNV-1a over the pixels
+  for (std::uint32_t pixel : bitmap.pixels) {
+    hash = (hash ^ pixel) * 1099511628211ull;
+  }
+  return hash;
+}
+
+class CardArt : public ::testing::Test {
+ protected:
+  CardArt() { art::AddCardArt(catalog_); }
+  art::Catalog catalog_;
+};
+
+TEST_F(CardArt, RegistersEveryFaceAndBackAtCardSize) {
+  const std::vector<std::string> paths = CardPaths();
+  ASSERT_EQ(paths.size(), 108u);
+  for (const std::string& path : paths) {
+    ASSERT_TRUE(catalog_.Has(path)) << path;
+    EXPECT_EQ(catalog_.NaturalSize(path), (engine::Vec2{192, 270})) << path;
+  }
+  EXPECT_EQ(catalog_.Paths().size(), paths.size()) << "only card sprites are registered";
+  EXPECT_FALSE(catalog_.Has("Images/Cards/Classic/D14"));
+  EXPECT_FALSE(catalog_.Has("Images/Cards/New/D00"));
+}
+
+// At each density a card is opaque across its body and clear beyond its rounded corners.
+TEST_F(CardArt, PaintsSolidCardsWithClearCornersAtEveryDensity) {
+  for (float density : {1.0f, 0.5f}) {
+    for (const std::string& path : CardPaths()) {
+      SCOPED_TRACE(path + " at density " + std::to_string(density));
+      const engine::Bitmap bitmap = catalog_.Paint(path, density);
+      ASSERT_EQ(bitmap.width, static_cast<int>(std::ceil(192 * density)));
+      ASSERT_EQ(bitmap.height, static_cast<int>(std::ceil(270 * density)));
+      const int w = bitmap.width, h = bitmap.height;
+      for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}}) {
+        EXPECT_EQ(Alpha(bitmap.At(x, y)), 0u) << "corner " << x << "," << y;
+      }
+      for (auto [x, y] : {std::pair{w / 2, h / 2}, {w / 2, 2}, {2, h / 2}, {w - 3, h / 2}, {w / 2, h - 3}}) {
+        EXPECT_EQ(Alpha(bitmap.At(x, y)), 255u) << "body " << x << "," << y;
+      }
+      std::size_t opaque = 0;
+      for (std::uint32_t pixel : bitmap.pixels) opaque += Alpha(pixel) == 255;
+      EXPECT_GT(opaque, bitmap.pixels.size() * 95 / 100);
+    }
+  }
+}
+
+// A wrong rank or suit in a painter shows up as two cards that look the same.
+TEST_F(CardArt, NoTwoCardsLookAlike) {
+  for (float density : {1.0f, 0.5f}) {
+    std::map<std::uint64_t, std::string> seen;
+    for (const std::string& path : CardPaths()) {
+      const auto [it, fresh] = seen.emplace(Hash(catalog_.Paint(path, density)), path);
+      EXPECT_TRUE(fresh) << path << " looks like " << it->second << " at density " << density;
+    }
+  }
+}
+
+// The ink of the top-left index: the average colour of its clearly coloured pixels.
+struct Ink {
+  double r, g, b;
+};
+
+Ink IndexInk(const engine::Bitmap& bitmap) {
+  double r = 0, g = 0, b = 0;
+  int count = 0;
+  for (int y = 8; y < 50; ++y) {
+    for (int x = 4; x < 44; ++x) {
+      const std::uint32_t p = bitmap.At(x, y);
+      const double pr = (p >> 16) & 0xff, pg = (p >> 8) & 0xff, pb = p & 0xff;
+      if (Alpha(p) < 255 || pr + pg + pb > 3 * 150) continue;  // skip paper and anti-aliasing
+      r += pr, g += pg, b += pb, ++count;
+    }
+  }
+  if (count == 0) return {255, 255, 255};
+  return {r / count, g / count, b / count};
+}
+
+enum class Hue { Red, Black, Blue, Green };
+
+Hue Classify(Ink ink) {
+  if (ink.r > 120 && ink.r > 2 * ink.g && ink.r > 2 * ink.b) return Hue::Red;
+  if (ink.b > 120 && ink.b > 1.5 * ink.r) return Hue::Blue;
+  if (ink.g > 90 && ink.g > 1.5 * ink.r && ink.g > 1.2 * ink.b) return Hue::Green;
+  return ink.r + ink.g + ink.b < 3 * 60 ? Hue::Black : Hue::Red;
+}
+
+// Traditional cards are red and black; the modern deck gives each suit its own colour so that
+// diamonds never pass for hearts nor clubs for spades.
+TEST_F(CardArt, IndicesAreInkedInTheirDecksSuitColours) {
+  struct Case {
+    const char* style;
+    char suit;
+    Hue hue;
+  };
+  const Case cases[] = {
+      {"Classic", 'C', Hue::Black}, {"Classic", 'D', Hue::Red}, {"Classic", 'H', Hue::Red},
+      {"Classic", 'S', Hue::Black}, {"New", 'C', Hue::Green},   {"New", 'D', Hue::Blue},
+      {"New", 'H', Hue::Red},       {"New", 'S', Hue::Black},
+  };
+  for (const Case& c : cases) {
+    for (int rank : {1, 9, 11, 13}) {  // a two, a ten, a queen and an ace
+      const std::string path = std::string("Images/Cards/") + c.style + "/" + c.suit +
+                               (rank < 10 ? "0" : "") + std::to_string(rank);
+      const Ink ink = IndexInk(catalog_.Paint(path, 1.0f));
+      EXPECT_EQ(Classify(ink), c.hue) << path << " ink " << ink.r << "," << ink.g << "," << ink.b;
+    }
+  }
+}
+
+}  // namespace

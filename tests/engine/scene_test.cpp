@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "engine/script.h"
+#include "engine_test_support.h"
+
+namespace {
+
+using enginetest::EngineFixture;
+
+void ExpectNear(engine::Vec3 a, engine::Vec3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4);
+  EXPECT_NEAR(a.y, b.y, 1e-4);
+}
+
+TEST(Scene, ReparentingKeepsWorldPlacementOnlyWhenAsked) {
+  EngineFixture f;
+  engine::Node& parent = f.Scene().Create("parent");
+  parent.localPosition = {1, 2, 0};
+  parent.localRotation = 90;
+  parent.localScale = {2, 2};
+  engine::Node& card = f.Scene().Create("card");
+  card.localPosition = {3, 1, 0};
+  card.localRotation = 10;
+
+  card.SetParent(&parent, true);
+  ExpectNear(card.WorldPosition(), {3, 1, 0});
+  EXPECT_NEAR(card.WorldRotation(), 10, 1e-3);
+  EXPECT_NEAR(card.WorldScale().x, 1, 1e-4);
+  EXPECT_EQ(card.Path(), "parent/card");
+
+  engine::Node& other = f.Scene().Create("other");
+  card.SetParent(&other, false);
+  EXPECT_NEAR(card.localScale.x, 0.5f, 1e-4) << "without keeping world placement the local values stay";
+}
+
+TEST(Scene, FindTemplatesAndDestructionAtTheEndOfTheFrame) {
+  EngineFixture f;
+  engine::Node& hidden = f.Scene().Create("X");
+  hidden.SetActive(false);
+  engine::Node& shown = f.Scene().Create("X");
+  EXPECT_EQ(f.Scene().Find("X"), &shown) << "find returns the first active node";
+  EXPECT_EQ(f.Scene().FindAny("X"), &hidden);
+
+  engine::Node& tmpl = f.Scene().Create("cards");
+  tmpl.AddChild("Txt").text.emplace();
+  engine::Node& copy = f.Scene().Instantiate(tmpl, {1, 1, 0});
+  ASSERT_NE(copy.Child("Txt"), nullptr);
+  EXPECT_TRUE(copy.Child("Txt")->text.has_value());
+
+  engine::NodeRef ref(&copy);
+  f.Scene().Destroy(&copy);
+  EXPECT_TRUE(ref) << "a destroyed node lives until the end of the frame";
+  EXPECT_EQ(f.Scene().Find("cards"), &tmpl);
+  f.Frames(1);
+  EXPECT_FALSE(ref);
+}
+
+TEST(Touch, GoesToTheTopmostTakerAndADimmerSwallowsIt) {
+  EngineFixture f;
+  int card = 0, button = 0;
+  engine::Node& c = f.Scene().Create("card");
+  c.size = {1, 1.4f};
+  c.onTouch = [&] { ++card; };
+  c.layer = "Cards";
+
+  f.Engine().Tap({0.2f, 0.3f});
+  f.Frames(1);
+  EXPECT_EQ(card, 1);
+
+  engine::Node& dimmer = f.Scene().Create("dimmer");
+  dimmer.size = {6, 11};
+  dimmer.blocksTouches = true;
+  dimmer.layer = "Popup";
+  engine::Node& b = dimmer.AddChild("OkButton");
+  b.size = {2, 1};
+  b.localPosition = {0, -3, 0};
+  b.button.emplace();
+  b.button->onClick = [&] { ++button; };
+
+  f.Engine().Tap({0.2f, 0.3f});  // on the card, under the dimmer
+  f.Engine().Tap({0, -3});       // on the button
+  f.Frames(1);
+  EXPECT_EQ(card, 1);
+  EXPECT_EQ(button, 1);
+
+  b.button->interactable = false;
+  f.Engine().TapNode("OkButton");
+  f.Frames(1);
+  EXPECT_EQ(button, 1) << "a button that is not interactable does nothing";
+}
+
+TEST(Script, ParsesEveryCommandAndRejectsBadLines) {
+  struct Case {
+    const char* line;
+    bool ok;
+    engine::ScriptCommand::Kind kind;
+  };
+  using K = engine::ScriptCommand::Kind;
+  const Case cases[] = {
+      {"wait 0.5", true, K::Wait},          {"waitfor LogoutYes 3", true, K::WaitFor},
+      {"tap PlayButton", true, K::TapName}, {"tap 540 1700", true, K::TapPoint},
+      {"type Çağ Demir", true, K::Type},    {"screenshot a.png", true, K::Screenshot},
+      {"dump s.json", true, K::Dump},       {"quit", true, K::Quit},
+      {"wait", false, K::Wait},             {"wait -1", false, K::Wait},
+      {"wait soon", false, K::Wait},        {"tap 1 2 3", false, K::Wait},
+      {"jump 3", false, K::Wait},           {"waitfor X", false, K::Wait},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto cmd = engine::ParseScriptLine(c.line, error);
+    EXPECT_EQ(cmd.has_value(), c.ok) << c.line << " " << error;
+    if (cmd && c.ok) EXPECT_EQ(cmd->kind, c.kind) << c.line;
+    if (!c.ok) EXPECT_FALSE(error.empty()) << c.line;
+  }
+  std::string error;
+  EXPECT_EQ(engine::ParseScriptLine("type Çağ Demir", error)->argument, "Çağ Demir");
+  const engine::Vec2 corner = engine::ReferenceToWorld(0, 0);
+  EXPECT_NEAR(corner.x, -2.8125f, 1e-5);
+  EXPECT_NEAR(corner.y, 5.f, 1e-5);
+}
+
+TEST(TextInput, CountsCharactersAndDropsControlCharacters) {
+  EngineFixture f;
+  engine::Node& field = f.Scene().Create("NameInput");
+  field.size = {3, 0.6f};
+  field.textField.emplace();
+  field.textField->maxLength = 5;
+  engine::Node& label = field.AddChild("Txt");
+  label.text.emplace();
+  field.textField->label = &label;
+  f.Engine().TapNode("NameInput");
+  f.Frames(1);
+  f.Engine().TypeText("Ç\x01ağ\n");
+  EXPECT_EQ(label.text->text, "Çağ");
+  f.Engine().TypeText("ıİşŞ");
+  EXPECT_EQ(field.textField->value, "Çağıİ") << "the limit counts characters, not bytes";
+  f.Engine().Backspace();
+  EXPECT_EQ(field.textField->value, "Çağı");
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/match/card_code.h"
+#include "game/match/deal.h"
+#include "game/match/rules.h"
+
+namespace game {
+namespace {
+
+TEST(CardRulesTest, CardValuesFollowTheTable) {
+  struct Case {
+    const char* code;
+    int value;
+  };
+  const Case cases[] = {
+      {"C01", 2}, {"D09", 3}, {"H13", 1}, {"S13", 1}, {"C10", 1}, {"D10", 1}, {"C09", 0},
+      {"H09", 0}, {"D01", 0}, {"S01", 0}, {"H12", 0}, {"C11", 0}, {"", 0},    {"C", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CardValue(c.code), c.value) << c.code;
+}
+
+TEST(CardRulesTest, DeckHoldsThirteenPoints) {
+  int total = 0;
+  for (const std::string& code : GenerateDeck()) total += CardValue(code);
+  EXPECT_EQ(total, 13);
+}
+
+TEST(CardRulesTest, RankIsTheTwoCharactersAfterTheSuit) {
+  EXPECT_EQ(RankOf("H07"), "07");
+  EXPECT_EQ(RankOf("S10"), "10");
+  EXPECT_EQ(RankOf("S1"), "");
+  EXPECT_EQ(RankOf(""), "");
+  EXPECT_TRUE(IsJack("H10"));
+  EXPECT_FALSE(IsJack("H09"));
+  EXPECT_FALSE(IsJack("10"));
+}
+
+TEST(CardRulesTest, CaptureKindDecidedByTheLastTwoCards) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> middle;
+    std::string kind;
+  };
+  const Case cases[] = {
+      {"empty middle", {}, ""},
+      {"lone card", {"S05"}, ""},
+      {"same rank on a lone card", {"S05", "D05"}, "pisti"},
+      {"jack on a lone jack", {"H10", "C10"}, "pistiJack"},
+      {"jack on a lone card of another rank", {"S05", "H10"}, "normal"},
+      {"other card on a lone jack", {"S10", "H05"}, ""},
+      {"different ranks", {"S05", "D06"}, ""},
+      {"same rank on a pile", {"C02", "S05", "D05"}, "normal"},
+      {"jack on a pile", {"C02", "S05", "H10"}, "normal"},
+      {"jack on a jack on a pile", {"C02", "S10", "D10"}, "normal"},
+      {"match with a card lower in the pile", {"D05", "C07", "S05"}, ""},
+      {"first throw of a deal on the fourth card", {"C02", "H03", "S04", "D07", "C07"}, "normal"},
+      {"first throw of a deal with a jack", {"C02", "H03", "S04", "D07", "C10"}, "normal"},
+      {"first throw of a deal matching a face-down card", {"C02", "H03", "S04", "D07", "C02"}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CaptureKind(c.middle), c.kind) << c.name;
+}
+
+TEST(CardRulesTest, MatchEndsOnlyWithATargetReachedAndAWinner) {
+  struct Case {
+    int player;
+    int opponent;
+    int target;
+    std::string outcome;
+  };
+  const Case cases[] = {
+      {51, 51, 51, ""},    {58, 51, 51, "won"},    {50, 52, 51, "lost"},   {40, 30, 51, ""},
+      {51, 0, 51, "won"},  {0, 51, 51, "lost"},    {50, 50, 51, ""},       {100, 90, 101, ""},
+      {101, 101, 101, ""}, {99, 101, 101, "lost"}, {120, 110, 101, "won"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MatchOutcome(c.player, c.opponent, c.target), c.outcome)
+        << c.player << " to " << c.opponent << ", target " << c.target;
+  }
+}
+
+TEST(CardRulesTest, ScoreColoursFollowTheFourCases) {
+  struct Case {
+    int side;
+    int other;
+    int target;
+    std::string sideColour;
+    std::string otherColour;
+  };
+  const Case cases[] = {
+      {50, 60, 51, "white", "keep"},   // below the target: the other label keeps its colour
+      {0, 0, 51, "white", "keep"},     //
+      {51, 40, 51, "gold", "white"},   // reached and leads
+      {60, 60, 51, "white", "white"},  // reached, level
+      {55, 60, 51, "white", "gold"},   // reached, but the other leads
+      {101, 100, 101, "gold", "white"}, {100, 120, 101, "white", "keep"},
+  };
+  for (const Case& c : cases) {
+    const ScoreColours colours = ScoreColorChange(c.side, c.other, c.target);
+    EXPECT_EQ(colours.side, c.sideColour) << c.side << " vs " << c.other;
+    EXPECT_EQ(colours.other, c.otherColour) << c.side << " vs " << c.other;
+  }
+}
+
+TEST(CardRulesTest, MatchTargetFallsBackTo51ForAnythingButAPositiveWholeNumber) {
+  struct Case {
+    const char* stored;
+    int target;
+  };
+  const Case cases[] = {
+      {"51", 51}, {"101", 101}, {"7", 7},    {"", 51},     {"abc", 51},         {"0", 51},
+      {"-5", 51}, {"51x", 51},  {" 51", 51}, {"51.5", 51}, {"99999999999", 51}, {"+101", 51},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MatchTarget(c.stored), c.target) << '"' << c.stored << '"';
+}
+
+}  // namespace
+}  // namespace game

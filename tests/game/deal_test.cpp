@@ -1,0 +1,346 @@
+#include "game/match/deal.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/random.h"
+#include "game/match/card_code.h"
+
+namespace game {
+namespace {
+
+using Codes = std::vector<std::string>;
+
+int JacksIn(const Codes& codes) {
+  return static_cast<int>(
+      std::count_if(codes.begin(), codes.end(), [](const std::string& c) { return IsJack(c); }));
+}
+
+std::multiset<std::string> AsSet(const Codes& codes) { return {codes.begin(), codes.end()}; }
+
+Codes Front(const Codes& codes, std::size_t count) {
+  return {codes.begin(), codes.begin() + static_cast<long>(count)};
+}
+
+Codes NonJacks(const Codes& codes) {
+  Codes kept;
+  std::copy_if(codes.begin(), codes.end(), std::back_inserter(kept),
+               [](const std::string& c) { return !IsJack(c); });
+  return kept;
+}
+
+// `codes` in their order, less the ones in `removed`.
+Codes Minus(const Codes& codes, const Codes& removed) {
+  Codes kept;
+  std::copy_if(codes.begin(), codes.end(), std::back_inserter(kept), [&](const std::string& c) {
+    return std::find(removed.begin(), removed.end(), c) == removed.end();
+  });
+  return kept;
+}
+
+// Scripts the draws that make a Shuffle of `size` elements leave the order as it is (k = n − 1).
+void ScriptKeepOrder(engine::Random& random, int size) {
+  for (int k = size - 1; k >= 1; --k) random.ScriptOne(k);
+}
+
+// One Game screen's deal lists: the jack list lives across deals, the rest is cleared per deal.
+class DealTest : public ::testing::Test {
+ protected:
+  DealLists Lists() { return {deck, jackList, firstFourList, playerCardList, opponentCardList}; }
+
+  void ClearDeal() {
+    deck.clear();
+    firstFourList.clear();
+    playerCardList.clear();
+    opponentCardList.clear();
+  }
+
+  // What a new deal does: a fresh deck, shuffled, then dealt.
+  void DealDeck() {
+    ClearDeal();
+    deck = GenerateDeck();
+    Shuffle(deck, random);
+    DealCards(Lists(), random, log);
+  }
+
+  // Deals a given deck order with the draws scripted up to `draws`; the rest come from the seed.
+  void DealScripted(const Codes& order, std::initializer_list<double> draws) {
+    ClearDeal();
+    deck = order;
+    random.Script(draws);
+    DealCards(Lists(), random, log);
+  }
+
+  void ExpectCompleteDeal() {
+    ASSERT_EQ(firstFourList.size(), 4u);
+    ASSERT_EQ(playerCardList.size(), 24u);
+    ASSERT_EQ(opponentCardList.size(), 24u);
+    ASSERT_TRUE(deck.empty());
+    Codes all = firstFourList;
+    all.insert(all.end(), playerCardList.begin(), playerCardList.end());
+    all.insert(all.end(), opponentCardList.begin(), opponentCardList.end());
+    const std::set<std::string> distinct(all.begin(), all.end());
+    const Codes fresh = GenerateDeck();
+    ASSERT_EQ(distinct, std::set<std::string>(fresh.begin(), fresh.end()));
+  }
+
+  Codes deck, jackList = InitialJackList(), firstFourList, playerCardList, opponentCardList;
+  engine::Random random;
+  engine::Log log;
+};
+
+TEST_F(DealTest, GeneratedDeckIsSuitMajor) {
+  const Codes deck52 = GenerateDeck();
+  ASSERT_EQ(deck52.size(), 52u);
+  EXPECT_EQ(deck52.front(), "C01");
+  EXPECT_EQ(deck52[12], "C13");
+  EXPECT_EQ(deck52[13], "D01");
+  EXPECT_EQ(deck52.back(), "S13");
+  EXPECT_EQ(std::set<std::string>(deck52.begin(), deck52.end()).size(), 52u);
+}
+
+TEST_F(DealTest, EveryDealOverManySeedsSharesOutTheWholeDeck) {
+  for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+    random.Seed(seed);
+    jackList = InitialJackList();
+    for (int dealOfMatch = 0; dealOfMatch < 3; ++dealOfMatch) {
+      DealDeck();
+      ExpectCompleteDeal();
+      if (HasFatalFailure()) return;
+      EXPECT_TRUE(jackList.empty() || AsSet(jackList) == AsSet(InitialJackList())) << "seed " << seed;
+    }
+  }
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(DealTest, FriendlyDealsNeverPutAJackInTheMiddle) {
+  for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+    random.Seed(seed);
+    ClearDeal();
+    deck = GenerateDeck();
+    Shuffle(deck, random);
+    random.Script({static_cast<double>(seed % 90)});  // r of 0..89: friendly
+    DealCards(Lists(), random, log);
+    ExpectCompleteDeal();
+    EXPECT_EQ(JacksIn(firstFourList), 0) << "seed " << seed;
+  }
+}
+
+TEST_F(DealTest, DrawAGivesThePlayersShareOfTheJacks) {
+  struct Case {
+    int a;
+    int playerJacks;  // -1: no bias
+  };
+  const Case cases[] = {{0, 2}, {40, 2}, {41, 3}, {70, 3}, {71, 4}, {90, 4}, {91, -1}, {99, -1}};
+  for (const Case& c : cases) {
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+      random.Seed(seed);
+      jackList = InitialJackList();
+      ClearDeal();
+      deck = GenerateDeck();
+      Shuffle(deck, random);
+      const Codes shuffled = deck;
+      random.Script({0, static_cast<double>(c.a)});
+      DealCards(Lists(), random, log);
+      ExpectCompleteDeal();
+      if (HasFatalFailure()) return;
+
+      // The middle is the first four non-jacks of the deck, in deck order.
+      const Codes nonJacks = NonJacks(shuffled);
+      EXPECT_EQ(firstFourList, Front(nonJacks, 4)) << "a = " << c.a;
+      const Codes afterMiddle = Minus(shuffled, Front(nonJacks, 4));
+
+      if (c.playerJacks < 0) {
+        // No bias: the jacks stay where the shuffle put them and the jack list is untouched.
+        EXPECT_EQ(AsSet(playerCardList), AsSet(Front(afterMiddle, 24))) << "a = " << c.a;
+        EXPECT_EQ(jackList, InitialJackList());
+        continue;
+      }
+      // Bias: the player gets the first n jacks of the list and then the first 24 − n other cards.
+      const auto n = static_cast<std::size_t>(c.playerJacks);
+      Codes expectedPlayer = Front(InitialJackList(), n);
+      const Codes otherCards = NonJacks(afterMiddle);
+      expectedPlayer.insert(expectedPlayer.end(), otherCards.begin(),
+                            otherCards.begin() + static_cast<long>(24 - n));
+      EXPECT_EQ(AsSet(playerCardList), AsSet(expectedPlayer)) << "a = " << c.a;
+      EXPECT_EQ(JacksIn(opponentCardList), 4 - c.playerJacks);
+      EXPECT_TRUE(jackList.empty());
+    }
+  }
+}
+
+TEST_F(DealTest, DrawRChoosesBetweenFriendlyAndPlainDeal) {
+  Codes jackFirst = GenerateDeck();
+  std::rotate(jackFirst.begin(), jackFirst.begin() + 9, jackFirst.begin() + 10);  // "C10" to the front
+  ASSERT_EQ(jackFirst.front(), "C10");
+
+  DealScripted(jackFirst, {89, 99});  // friendly, no jack bias
+  ExpectCompleteDeal();
+  EXPECT_EQ(firstFourList, (Codes{"C01", "C02", "C03", "C04"}));
+  EXPECT_EQ(jackList, InitialJackList());
+
+  DealScripted(jackFirst, {90});  // plain
+  ExpectCompleteDeal();
+  EXPECT_EQ(firstFourList, (Codes{"C10", "C01", "C02", "C03"}));
+  EXPECT_EQ(AsSet(playerCardList), AsSet(Front(Minus(jackFirst, Front(jackFirst, 4)), 24)));
+  EXPECT_EQ(jackList, InitialJackList());
+}
+
+TEST_F(DealTest, PlainDealsMayPutJacksInTheMiddle) {
+  Codes jacksFirst = GenerateDeck();
+  std::stable_partition(jacksFirst.begin(), jacksFirst.end(), [](const std::string& c) { return IsJack(c); });
+  DealScripted(jacksFirst, {90});
+  ExpectCompleteDeal();
+  EXPECT_EQ(JacksIn(firstFourList), 4);
+}
+
+TEST(DealShuffleTest, ScriptedDrawsKeepOrRotateTheList) {
+  struct Case {
+    const char* name;
+    std::initializer_list<double> draws;
+    std::vector<char> expected;
+  };
+  const Case cases[] = {
+      {"every k = n - 1 keeps the order", {3, 2, 1}, {'a', 'b', 'c', 'd'}},
+      {"every k = 0 rotates by one", {0, 0, 0}, {'b', 'c', 'd', 'a'}},
+  };
+  for (const Case& c : cases) {
+    engine::Random random;
+    random.Script(c.draws);
+    std::vector<char> list = {'a', 'b', 'c', 'd'};
+    Shuffle(list, random);
+    EXPECT_EQ(list, c.expected) << c.name;
+    EXPECT_EQ(random.ScriptedLeft(), 0u) << c.name;
+  }
+}
+
+TEST(DealShuffleTest, ShortListsDrawNothing) {
+  engine::Random random;
+  random.Script({0});
+  std::vector<int> none;
+  std::vector<int> one = {7};
+  Shuffle(none, random);
+  Shuffle(one, random);
+  EXPECT_EQ(one, std::vector<int>{7});
+  EXPECT_EQ(random.ScriptedLeft(), 1u);
+}
+
+TEST_F(DealTest, FirstBiasedDealHandsOutJacksInListOrder) {
+  struct Case {
+    int a;
+    Codes playerFront;
+    Codes opponentFront;
+  };
+  const Case cases[] = {
+      {0, {"C10", "D10"}, {"H10", "S10"}},
+      {41, {"C10", "D10", "H10"}, {"S10"}},
+      {71, {"C10", "D10", "H10", "S10"}, {}},
+  };
+  for (const Case& c : cases) {
+    jackList = InitialJackList();
+    random.Seed(5);
+    ClearDeal();
+    deck = GenerateDeck();
+    Shuffle(deck, random);
+    random.Script({0, static_cast<double>(c.a)});
+    ScriptKeepOrder(random, 24);  // both hand lists keep the order they were dealt in
+    ScriptKeepOrder(random, 24);
+    DealCards(Lists(), random, log);
+    ExpectCompleteDeal();
+    EXPECT_EQ(Front(playerCardList, c.playerFront.size()), c.playerFront) << "a = " << c.a;
+    EXPECT_EQ(Front(opponentCardList, c.opponentFront.size()), c.opponentFront) << "a = " << c.a;
+  }
+}
+
+TEST_F(DealTest, SecondBiasedDealRefillsAndShufflesTheJackList) {
+  struct Case {
+    const char* name;
+    std::initializer_list<double> refillDraws;
+    Codes playerJacks;
+    Codes opponentJacks;
+  };
+  // The refill order is C10, S10, D10, H10 before its shuffle.
+  const Case cases[] = {
+      {"refill shuffle keeps order", {3, 2, 1}, {"C10", "S10"}, {"D10", "H10"}},
+      {"refill shuffle rotates", {0, 0, 0}, {"S10", "D10"}, {"H10", "C10"}},
+  };
+  for (const Case& c : cases) {
+    jackList = InitialJackList();
+    random.Seed(9);
+    DealScripted(GenerateDeck(), {0, 0});  // first biased deal: 2 and 2, list emptied
+    ASSERT_TRUE(jackList.empty());
+
+    ClearDeal();
+    deck = GenerateDeck();
+    random.Script({0, 0});
+    random.Script(c.refillDraws);
+    ScriptKeepOrder(random, 24);
+    ScriptKeepOrder(random, 24);
+    DealCards(Lists(), random, log);
+    ExpectCompleteDeal();
+    EXPECT_EQ(Front(playerCardList, 2), c.playerJacks) << c.name;
+    EXPECT_EQ(Front(opponentCardList, 2), c.opponentJacks) << c.name;
+    EXPECT_TRUE(jackList.empty());
+  }
+}
+
+TEST_F(DealTest, FriendlyDealWithoutBiasStillRefillsAnEmptyJackList) {
+  jackList.clear();
+  DealScripted(GenerateDeck(), {0, 95});
+  ExpectCompleteDeal();
+  EXPECT_EQ(AsSet(jackList), AsSet(InitialJackList()));
+}
+
+TEST_F(DealTest, BrokenDeckIsLoggedAndDealtAgainFromAFreshDeck) {
+  DealScripted({"C01", "C02", "C03", "C04", "C05", "C06"}, {0, 0});
+  ExpectCompleteDeal();
+  EXPECT_EQ(log.Count("There Was Problem With Deck!"), 1u);
+}
+
+TEST_F(DealTest, JackListMissingCodesStillYieldsAFullDeal) {
+  jackList = {"C10"};  // a list the deal never leaves behind; the player simply gets fewer jacks
+  DealScripted(GenerateDeck(), {0, 71});
+  ExpectCompleteDeal();
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(DealCheckJackListTest, FullListIsLeftAloneWithoutDraws) {
+  engine::Random random;
+  random.Script({0});
+  Codes list = {"H10", "C10"};
+  CheckJackList(list, random);
+  EXPECT_EQ(list, (Codes{"H10", "C10"}));
+  EXPECT_EQ(random.ScriptedLeft(), 1u);
+}
+
+TEST(DealPickTurnCardsTest, CopiesTheFirstFourOrWhatIsThere) {
+  struct Case {
+    Codes player;
+    Codes opponent;
+    Codes playerHand;
+    Codes opponentHand;
+  };
+  const Case cases[] = {
+      {{"C01", "C02", "C03", "C04", "C05"},
+       {"D01", "D02", "D03", "D04", "D05", "D06"},
+       {"C01", "C02", "C03", "C04"},
+       {"D01", "D02", "D03", "D04"}},
+      {{"C01", "C02"}, {}, {"C01", "C02"}, {}},
+      {{}, {"D01"}, {}, {"D01"}},
+  };
+  for (const Case& c : cases) {
+    Codes playerHand = {"S13"};  // left over from the last hand: replaced
+    Codes opponentHand = {"S12"};
+    PickTurnCards(c.player, c.opponent, playerHand, opponentHand);
+    EXPECT_EQ(playerHand, c.playerHand);
+    EXPECT_EQ(opponentHand, c.opponentHand);
+  }
+}
+
+}  // namespace
+}  // namespace game
