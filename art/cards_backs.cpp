@@ -40,11 +40,6 @@ BackLook LookFor(BackColour colour) {
   return {};
 }
 
-void Dot(cairo_t* cr, double x, double y, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-}
-
 // An eight-pointed star made of two squares, `r` from centre to point.
 void StarPath(cairo_t* cr, double cx, double cy, double r) {
   for (int square = 0; square < 2; ++square) {
@@ -114,30 +109,47 @@ void LatticeTile(cairo_t* cr, double s, double, Rgba line) {
   cairo_fill(cr);
 }
 
+// Adds the arcs of a circle that pass through the box (0, 0)-(w, h), grown by `margin`: a tile
+// needs only those, and stroking whole circles would cost several times more.
+void ArcsInsideBox(cairo_t* cr, double cx, double cy, double r, double w, double h, double margin) {
+  constexpr int kSteps = 48;
+  constexpr double kStep = 2 * M_PI / kSteps;
+  const auto inside = [&](int i) {
+    const double x = cx + r * std::cos(i * kStep), y = cy + r * std::sin(i * kStep);
+    return x > -margin && x < w + margin && y > -margin && y < h + margin;
+  };
+  int runStart = -1;
+  for (int i = 0; i <= kSteps; ++i) {
+    const bool in = i < kSteps && inside(i);
+    if (in && runStart < 0) runStart = i;
+    if (!in && runStart >= 0) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, cx, cy, r, (runStart - 1) * kStep, i * kStep);
+      runStart = -1;
+    }
+  }
+}
+
 // Overlapping circles on a hexagonal grid, which reads as rows of petals. The tile is one circle
 // wide and two rows high; these are the circles that reach into it.
 void RosetteTile(cairo_t* cr, double r, double rows, Rgba line) {
-  SetColor(cr, line);
-  cairo_set_line_width(cr, 1.0);
+  const double margin = 2;
   for (int i = -1; i <= 2; ++i) {
-    for (int j = 0; j <= 1; ++j) {
-      Dot(cr, i * r, j * rows, r);
-      cairo_stroke(cr);
-    }
+    for (int j = 0; j <= 1; ++j) ArcsInsideBox(cr, i * r, j * rows, r, r, rows, margin);
   }
   for (int i = -1; i <= 1; ++i) {
-    for (int j = -1; j <= 1; ++j) {
-      Dot(cr, i * r + r / 2, j * rows + rows / 2, r);
-      cairo_stroke(cr);
-    }
+    for (int j = -1; j <= 1; ++j) ArcsInsideBox(cr, i * r + r / 2, j * rows + rows / 2, r, r, rows, margin);
   }
+  SetColor(cr, line);
+  cairo_set_line_width(cr, 1.0);
+  cairo_stroke(cr);
 }
 
 // Eight-pointed stars with small crosses between them.
 void StarsTile(cairo_t* cr, double s, double, Rgba line) {
   SetColor(cr, line);
   cairo_set_line_width(cr, 1.1);
-  StarPath(cr, s / 2, s / 2, 9.5);
+  StarPath(cr, s / 2, s / 2, 9);
   cairo_stroke(cr);
   for (auto [x, y] : {std::pair{0.0, 0.0}, {s, 0.0}, {0.0, s}, {s, s}}) {
     cairo_move_to(cr, x - 3.5, y);
@@ -250,10 +262,13 @@ void PaintMedallion(cairo_t* cr, BackColour colour, const BackLook& look, double
 
 // Covers the current path with the back's pattern, centred on the card.
 void FillPattern(cairo_t* cr, Pattern pattern, double w, double h, Rgba line) {
-  constexpr double kRosetteRadius = 16, kRosetteRows = kRosetteRadius * 1.7320508;
+  // Periods are whole multiples of four pixels so that at the usual densities a tile is a whole
+  // number of device pixels and repeats by plain copying; the rosette's two rows (16 * sqrt 3 =
+  // 27.7) are rounded to 28, which nobody can see.
+  constexpr double kRosetteRadius = 16, kRosetteRows = 28;
   double periodX = 16, periodY = 16;
   if (pattern == Pattern::Rosette) periodX = kRosetteRadius, periodY = kRosetteRows;
-  if (pattern == Pattern::Stars) periodX = periodY = 26;
+  if (pattern == Pattern::Stars) periodX = periodY = 24;
   if (pattern == Pattern::Diamonds) periodX = periodY = 24;
   const double originX = w / 2 - periodX / 2, originY = h / 2 - periodY / 2;
   cairo_pattern_t* tiles = TilePattern(cr, periodX, periodY, originX, originY, [&](cairo_t* tile, double px, double py) {

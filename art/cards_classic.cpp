@@ -12,11 +12,11 @@ namespace {
 constexpr double kIndexCentreX = 23.5;
 constexpr double kIndexTop = 10;
 constexpr double kIndexCapHeight = 38;
-constexpr double kIndexMaxWidth = 39;
+constexpr double kIndexMaxWidth = 41;
 constexpr double kIndexSuitSize = 26;
 
 // Pip columns (left, centre, right) and the rows of the top and bottom pips.
-constexpr double kPipColumns[] = {64, 96, 128};
+constexpr double kPipColumns[] = {62, 96, 130};
 constexpr double kPipTopRow = 47;
 constexpr double kPipBottomRow = 223;
 
@@ -85,7 +85,8 @@ void PaintIndex(cairo_t* cr, CardCode card) {
 
 void PaintPips(cairo_t* cr, CardCode card) {
   const int count = card.PipCount();
-  const double size = count >= 9 ? 34 : 36;
+  // Pips shrink a little as the card fills up, so the nine and ten keep air between them.
+  const double size = count >= 9 ? 31 : count >= 4 ? 34 : 36;
   const Rgba ink = ClassicInk(card.suit);
   for (const Pip& pip : PipLayout(count)) {
     const double y = kPipTopRow + (kPipBottomRow - kPipTopRow) * pip.row;
@@ -115,15 +116,17 @@ void PaintAce(cairo_t* cr, CardCode card, double w, double h) {
     const double a = i * M_PI / 2;
     FillSuitRotated(cr, Suit::Diamonds, cx + 72 * std::cos(a), cy + 72 * std::sin(a), 10, gold, false);
   }
+  // The pip, a white inline following its outline, and a jewel of white at its heart.
   const double size = 92;
+  const Rgba light = ink.Shade(0.2), dark = ink.Shade(-0.25);
   SuitPath(cr, card.suit, cx, cy, size);
-  FillLinear(cr, 0, cy - size / 2, 0, cy + size / 2, ink.Shade(0.18), ink.Shade(-0.22));
+  FillLinear(cr, 0, cy - size / 2, 0, cy + size / 2, light, dark);
   cairo_new_path(cr);
-  SuitPath(cr, card.suit, cx, cy + size * 0.01, size * 0.8);
-  cairo_set_line_width(cr, 1.6);
-  SetColor(cr, Rgba::Hex(0xFFFFFF, 0.85));
-  cairo_stroke(cr);
-  FillSuit(cr, card.suit, cx, cy + size * 0.01, size * 0.22, Rgba::Hex(0xFFFFFF, 0.9));
+  FillSuit(cr, card.suit, cx, cy + 1, size * 0.84, Rgba::Hex(0xFFFFFF));
+  SuitPath(cr, card.suit, cx, cy + 1, size * 0.8);
+  FillLinear(cr, 0, cy - size / 2, 0, cy + size / 2, light, dark);
+  cairo_new_path(cr);
+  FillSuit(cr, card.suit, cx, cy + 1, size * 0.2, Rgba::Hex(0xFFFFFF, 0.92));
 }
 
 // The quarter of the frame above the slanted divider, around the card centre.
@@ -141,6 +144,8 @@ void PaintCourt(cairo_t* cr, CardCode card, double w, double h) {
   const Rgba ink = ClassicInk(card.suit);
   const double fw = kFrameHalfWidth, fh = kFrameHalfHeight, slant = 9;
   cairo_save(cr);
+  // The frame and its busy picture of outlined shapes look the same with the quicker antialiasing.
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
   cairo_translate(cr, w / 2, h / 2);
   cairo_rectangle(cr, -fw, -fh, 2 * fw, 2 * fh);
   SetColor(cr, Rgba::Hex(0xFFF9EC));
@@ -151,8 +156,7 @@ void PaintCourt(cairo_t* cr, CardCode card, double w, double h) {
   cairo_clip(cr);
   cairo_push_group(cr);
   cairo_save(cr);
-  // The figure is a busy picture of outlined shapes; the quicker antialiasing looks the same.
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
+  cairo_set_tolerance(cr, 0.35);
   cairo_scale(cr, kFigureScale, kFigureScale);
   PaintClassicCourtHalf(cr, card);
   cairo_restore(cr);

@@ -53,14 +53,17 @@ void PaintCardBlank(cairo_t* cr, double w, double h) {
   cairo_fill(cr);
   // A soft grey falloff just inside the edge, so the card reads as a slightly curved sheet;
   // each band is inset by half its width so it never leaves the card.
-  static constexpr std::array<double, 2> kShadeWidths = {12, 5};
+  // The bands are faint and blurry by design, so the quicker antialiasing serves.
+  static constexpr std::array<double, 3> kShadeWidths = {14, 8, 3.5};
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
   for (double width : kShadeWidths) {
     const double inset = 0.8 + width / 2;
     RoundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, kCornerRadius - inset + 0.8);
     cairo_set_line_width(cr, width);
-    SetColor(cr, Rgba::Hex(0x5A5A64, 0.03));
+    SetColor(cr, Rgba::Hex(0x5A5A64, 0.018));
     cairo_stroke(cr);
   }
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
 }
 
 void StrokeCardBorder(cairo_t* cr, double w, double h) {
@@ -68,6 +71,11 @@ void StrokeCardBorder(cairo_t* cr, double w, double h) {
   cairo_set_line_width(cr, 1.6);
   SetColor(cr, Rgba::Hex(0x2A2A33, 0.32));
   cairo_stroke(cr);
+}
+
+void Dot(cairo_t* cr, double cx, double cy, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
 }
 
 void FillSuit(cairo_t* cr, Suit suit, double cx, double cy, double size, Rgba color) {
@@ -89,6 +97,22 @@ void FillSuitRotated(cairo_t* cr, Suit suit, double cx, double cy, double size, 
   cairo_restore(cr);
 }
 
+namespace {
+
+// Printed decks set the one of "10" as a plain stem with a flag, much narrower than the font's
+// footed figure; this draws it at the font's stem weight with its ink starting at `left`.
+void PlainOnePath(cairo_t* cr, double left, double capHeight, double stem) {
+  const double x = left + 0.95 * stem;
+  cairo_rectangle(cr, x, -capHeight, stem, capHeight);
+  cairo_move_to(cr, x + 0.5, -capHeight);
+  cairo_line_to(cr, x + 0.5, -capHeight + 1.05 * stem);
+  cairo_line_to(cr, left, -capHeight + 1.6 * stem);
+  cairo_line_to(cr, left, -capHeight + 0.55 * stem);
+  cairo_close_path(cr);
+}
+
+}  // namespace
+
 void DrawRank(cairo_t* cr, std::string_view label, double cx, double top, double capHeight,
               double maxWidth, Rgba color) {
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
@@ -98,28 +122,41 @@ void DrawRank(cairo_t* cr, std::string_view label, double cx, double top, double
   cairo_font_options_destroy(options);
   // DejaVu Sans Bold capitals and figures stand 0.729 em tall.
   cairo_set_font_size(cr, capHeight / 0.729);
+  cairo_text_extents_t stemInk;
+  cairo_text_extents(cr, "I", &stemInk);
+  const double stem = stemInk.width;
   // Glyphs are set by their ink, a little tighter than the font spaces them.
-  const double gap = capHeight * 0.05;
+  const double gap = capHeight * 0.06;
   std::array<cairo_text_extents_t, 3> ink{};
   const std::size_t count = std::min(label.size(), ink.size());
-  double total = 0;
+  const bool plainOne = count > 1 && label[0] == '1';
+  double total = 0, inkBottom = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const char glyph[2] = {label[i], '\0'};
     cairo_text_extents(cr, glyph, &ink[i]);
+    if (plainOne && i == 0) ink[i].width = 1.95 * stem;
     total += ink[i].width + (i > 0 ? gap : 0);
+    inkBottom = std::max(inkBottom, ink[i].y_bearing + ink[i].height);
   }
-  // A label too wide for the column is first condensed, then shrunk, so it never looks crushed.
-  const double squeeze = total > maxWidth ? std::max(0.8, maxWidth / total) : 1.0;
-  const double shrink = total * squeeze > maxWidth ? maxWidth / (total * squeeze) : 1.0;
+  // A label too wide for the column is first condensed, then shrunk, so it never looks crushed;
+  // one reaching far below the baseline (the hook of the J) is shrunk to keep clear of the suit.
+  const double squeeze = total > maxWidth ? std::max(0.75, maxWidth / total) : 1.0;
+  const double shrink = std::min(total * squeeze > maxWidth ? maxWidth / (total * squeeze) : 1.0,
+                                 capHeight * 1.14 / (capHeight + inkBottom));
   cairo_save(cr);
   cairo_translate(cr, cx - total * squeeze * shrink / 2, top + capHeight * (1 + shrink) / 2);
   cairo_scale(cr, squeeze * shrink, shrink);
   SetColor(cr, color);
   double pen = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    const char glyph[2] = {label[i], '\0'};
-    cairo_move_to(cr, pen - ink[i].x_bearing, 0);
-    cairo_show_text(cr, glyph);
+    if (plainOne && i == 0) {
+      PlainOnePath(cr, pen, capHeight, stem);
+      cairo_fill(cr);
+    } else {
+      const char glyph[2] = {label[i], '\0'};
+      cairo_move_to(cr, pen - ink[i].x_bearing, 0);
+      cairo_show_text(cr, glyph);
+    }
     pen += ink[i].width + gap;
   }
   cairo_restore(cr);

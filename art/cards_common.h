@@ -44,13 +44,16 @@ Rgba ClassicInk(Suit suit);
 Rgba FourColourInk(Suit suit);
 inline bool IsRed(Suit suit) { return suit == Suit::Hearts || suit == Suit::Diamonds; }
 
-// Adds the card outline to the current path (inset by half a pixel so the border stays crisp).
+// Adds the card outline to the current path, inset so the border stroke stays on the sprite.
 void CardOutlinePath(cairo_t* cr, double w, double h);
 // Paints the white card with its faint edge shading. Faces draw inside it and need no clip,
 // which keeps painting cheap.
 void PaintCardBlank(cairo_t* cr, double w, double h);
-// Strokes the border again on top of everything a face has drawn.
+// Strokes the subtle grey border; painted last, over everything a face has drawn.
 void StrokeCardBorder(cairo_t* cr, double w, double h);
+
+// Adds a whole circle to the current path as a sub-path of its own.
+void Dot(cairo_t* cr, double cx, double cy, double r);
 
 // Adds a suit symbol to the current path, centred on (cx, cy) and `size` pixels tall.
 void SuitPath(cairo_t* cr, Suit suit, double cx, double cy, double size);

@@ -35,11 +35,6 @@ void PaintIndices(cairo_t* cr, CardCode card, double w, double h) {
   });
 }
 
-void Dot(cairo_t* cr, double x, double y, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-}
-
 // A flat crown: five points with balls on a band.
 void CrownEmblem(cairo_t* cr, Rgba ink) {
   cairo_move_to(cr, -30, 8);
@@ -108,12 +103,13 @@ void CapEmblem(cairo_t* cr, Rgba ink) {
 void PaintCourtEmblem(cairo_t* cr, CardCode card) {
   const Rgba ink = FourColourInk(card.suit);
   cairo_new_sub_path(cr);
-  cairo_arc(cr, kBigSuitX, kBigSuitY - 6, 62, 0, 2 * M_PI);
+  cairo_arc(cr, kBigSuitX, kBigSuitY + 2, 64, 0, 2 * M_PI);
   SetColor(cr, ink.WithAlpha(0.09));
   cairo_fill(cr);
-  FillSuit(cr, card.suit, kBigSuitX, kBigSuitY + 24, 78, ink);
+  FillSuit(cr, card.suit, kBigSuitX, kBigSuitY + 28, 72, ink);
   cairo_save(cr);
-  cairo_translate(cr, kBigSuitX, kBigSuitY - 44);
+  cairo_translate(cr, kBigSuitX, kBigSuitY - 34);
+  cairo_scale(cr, 1.15, 1.15);
   switch (card.rank) {
     case 10: CapEmblem(cr, ink); break;
     case 11: TiaraEmblem(cr, ink); break;

@@ -8,14 +8,13 @@
 namespace art::cards {
 namespace {
 
-// A stem that widens into a curved foot, for the club and the spade.
-void StemPath(cairo_t* cr, double top, double halfTop, double halfFoot) {
-  cairo_move_to(cr, -halfTop, top);
+// The right side of a stem that widens into a curved foot, from (halfTop, top) down to the foot,
+// across it, and back up the left side to (-halfTop, top).
+void StemSides(cairo_t* cr, double top, double halfTop, double halfFoot) {
   cairo_line_to(cr, halfTop, top);
-  cairo_curve_to(cr, halfTop + 0.01, 0.36, halfFoot * 0.45, 0.47, halfFoot, 0.5);
+  cairo_curve_to(cr, halfTop + 0.01, top + (0.5 - top) * 0.55, halfFoot * 0.45, 0.47, halfFoot, 0.5);
   cairo_line_to(cr, -halfFoot, 0.5);
-  cairo_curve_to(cr, -halfFoot * 0.45, 0.47, -halfTop - 0.01, 0.36, -halfTop, top);
-  cairo_close_path(cr);
+  cairo_curve_to(cr, -halfFoot * 0.45, 0.47, -halfTop - 0.01, top + (0.5 - top) * 0.55, -halfTop, top);
 }
 
 void HeartPath(cairo_t* cr) {
@@ -39,30 +38,36 @@ void DiamondPath(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
+// One outline: the lobes flow into the stem, so the path never crosses itself.
 void SpadePath(cairo_t* cr) {
   cairo_move_to(cr, 0, -0.5);
   cairo_curve_to(cr, 0.09, -0.35, 0.5, -0.15, 0.5, 0.09);
   cairo_curve_to(cr, 0.5, 0.27, 0.37, 0.37, 0.245, 0.37);
-  cairo_curve_to(cr, 0.13, 0.37, 0.05, 0.31, 0.015, 0.22);
-  cairo_line_to(cr, -0.015, 0.22);
-  cairo_curve_to(cr, -0.05, 0.31, -0.13, 0.37, -0.245, 0.37);
+  cairo_curve_to(cr, 0.15, 0.37, 0.08, 0.33, 0.045, 0.27);
+  StemSides(cr, 0.27, 0.045, 0.2);
+  cairo_curve_to(cr, -0.08, 0.33, -0.15, 0.37, -0.245, 0.37);
   cairo_curve_to(cr, -0.37, 0.37, -0.5, 0.27, -0.5, 0.09);
   cairo_curve_to(cr, -0.5, -0.15, -0.09, -0.35, 0, -0.5);
   cairo_close_path(cr);
-  StemPath(cr, 0.18, 0.035, 0.2);
 }
 
+// Three lobes traced along their outer edges only: the left lobe up to where it meets the top
+// one, over the top lobe, round the right lobe and down into the stem.
 void ClubPath(cairo_t* cr) {
-  const double lobe = 0.232;
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, -0.268, lobe, 0, 2 * M_PI);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, -0.268, 0.075, lobe, 0, 2 * M_PI);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0.268, 0.075, lobe, 0, 2 * M_PI);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0.0, 0.13, 0, 2 * M_PI);
-  StemPath(cr, 0.05, 0.04, 0.2);
+  constexpr double r = 0.232, topY = -0.268, sideX = 0.268, sideY = 0.075, stemTop = 0.19;
+  // The outer crossing of the top and left lobes, found from the two circles.
+  const double dx = -sideX, dy = sideY - topY, d = std::hypot(dx, dy);
+  const double half = std::sqrt(r * r - d * d / 4);
+  const double crossX = dx / 2 - half * dy / d, crossY = topY + dy / 2 + half * dx / d;
+  const double leftEnd = std::atan2(crossY - sideY, crossX + sideX);
+  const double topStart = std::atan2(crossY - topY, crossX);
+  const double stemAngle = M_PI / 6;  // where the side lobes leave for the stem
+  cairo_move_to(cr, -0.045, stemTop);
+  cairo_arc(cr, -sideX, sideY, r, stemAngle, leftEnd + 2 * M_PI);
+  cairo_arc(cr, 0, topY, r, topStart, M_PI - topStart + 2 * M_PI);
+  cairo_arc(cr, sideX, sideY, r, M_PI - leftEnd, M_PI - stemAngle + 2 * M_PI);
+  StemSides(cr, stemTop, 0.045, 0.2);
+  cairo_close_path(cr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ void AddProfileArt(Catalog& catalog) {
   profile::AddAvatarArt(catalog);
   profile::AddBoardThemeArt(catalog);
   profile::AddSettingIconArt(catalog);
+  profile::AddModeIconArt(catalog);
   profile::AddSettingButtonArt(catalog);
 }
 

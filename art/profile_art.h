@@ -7,7 +7,8 @@ namespace art::profile {
 
 void AddAvatarArt(Catalog& catalog);        // "Images/Avatars/1" .. "20"
 void AddBoardThemeArt(Catalog& catalog);    // "Images/GameThemes/..." rails and player bars
-void AddSettingIconArt(Catalog& catalog);   // "Images/BigSetting/Icons/..."
+void AddSettingIconArt(Catalog& catalog);   // card styles, backs, backgrounds and boards
+void AddModeIconArt(Catalog& catalog);      // game length and play style icons
 void AddSettingButtonArt(Catalog& catalog); // language and sound buttons, level-up lettering
 
 }  // namespace art::profile

@@ -62,6 +62,72 @@ void FillVertical(cairo_t* cr, double top, double bottom, Rgba from, Rgba to) {
   FillLinear(cr, 0, top, 0, bottom, from, to);
 }
 
+void BlurredShadow(cairo_t* cr, double x, double y, double w, double h, double blur, double dx,
+                   double dy, Rgba color, const std::function<void(cairo_t*)>& shape, Box hole) {
+  const double cell = std::max(1.0, blur);
+  const double margin = 2 * cell;
+  const int cols = static_cast<int>(std::ceil((w + 2 * margin) / cell)) + 1;
+  const int rows = static_cast<int>(std::ceil((h + 2 * margin) / cell)) + 1;
+  cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cols, rows);
+  cairo_t* sc = cairo_create(small);
+  cairo_scale(sc, 1 / cell, 1 / cell);
+  cairo_translate(sc, margin - x, margin - y);
+  shape(sc);
+  SetColor(sc, color);
+  cairo_fill(sc);
+  cairo_destroy(sc);
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(small);
+  cairo_surface_destroy(small);
+  cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
+  cairo_matrix_t toSmall;
+  cairo_matrix_init_scale(&toSmall, 1 / cell, 1 / cell);
+  cairo_matrix_translate(&toSmall, margin - x - dx, margin - y - dy);
+  cairo_pattern_set_matrix(pattern, &toSmall);
+  cairo_save(cr);
+  cairo_set_source(cr, pattern);
+  cairo_rectangle(cr, x - margin + dx, y - margin + dy, w + 2 * margin, h + 2 * margin);
+  if (hole.w > 0 && hole.h > 0) cairo_rectangle(cr, hole.x, hole.y, hole.w, hole.h);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_pattern_destroy(pattern);
+}
+
+void PaintShaped(cairo_t* cr, const std::function<void(cairo_t*)>& shape,
+                 const std::function<void(cairo_t*)>& content, bool evenOdd) {
+  cairo_save(cr);
+  cairo_push_group(cr);
+  content(cr);
+  cairo_new_path(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_set_fill_rule(cr, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+  shape(cr);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void RoundedEdgePath(cairo_t* cr, double x, double y, double w, double h, double radius, bool top) {
+  const double r = std::min({radius, w / 2, h / 2});
+  cairo_new_sub_path(cr);
+  if (top) {
+    cairo_arc(cr, x + r, y + r, r, M_PI, M_PI * 1.5);
+    cairo_arc(cr, x + w - r, y + r, r, M_PI * 1.5, M_PI * 2);
+  } else {
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI * 0.5);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI * 0.5, M_PI);
+  }
+}
+
+void FillVertical3(cairo_t* cr, double top, double bottom, Rgba a, Rgba b, Rgba c, double middle) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, bottom);
+  cairo_pattern_add_color_stop_rgba(p, 0, a.r, a.g, a.b, a.a);
+  cairo_pattern_add_color_stop_rgba(p, middle, b.r, b.g, b.b, b.a);
+  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, c.a);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+}
+
 void EllipseShadow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba color) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
@@ -99,8 +165,8 @@ void IconTile(cairo_t* cr, double size) {
   const double inset = size * 0.05;
   const double side = size - 2 * inset;
   const double radius = size * 0.2;
-  SoftShadow(cr, inset, inset + size * 0.02, side, side, radius, size * 0.035,
-             Rgba::Hex(0x0B1A33, 0.35));
+  BlurredShadow(cr, inset, inset, side, side, size * 0.03, 0, size * 0.02, Rgba::Hex(0x0B1A33, 0.4),
+                [&](cairo_t* c) { RoundedRect(c, inset, inset, side, side, radius); });
   RoundedRect(cr, inset, inset, side, side, radius);
   FillVertical(cr, inset, inset + side, Rgba::Hex(0xFFFFFF), Rgba::Hex(0xDCE4EE));
   cairo_new_path(cr);

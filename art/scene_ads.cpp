@@ -25,15 +25,18 @@ void Stars(cairo_t* cr, double cx, double cy, double radius, double gap) {
 
 // Emerald cloth with a warm glow, framed in gold: the ground of both ads.
 void AdGround(cairo_t* cr, double x, double y, double w, double h, double r, double glowX, double glowY) {
-  RoundedRect(cr, x, y, w, h, r);
-  SourceLinear(cr, 0, y, 0, y + h, {{0, Rgba::Hex(0x0f6a52)}, {1, Rgba::Hex(0x042a24)}});
-  cairo_fill(cr);
   cairo_save(cr);
   RoundedRect(cr, x, y, w, h, r);
   cairo_clip(cr);
-  const double reach = std::max(w, h);
-  PaintRayBurst(cr, glowX, glowY, reach * 0.8, 22, Rgba::Hex(0xfff0b0, 0.3), Rgba::Hex(0xffd060, 0.12));
-  Glow(cr, glowX, glowY, reach * 0.5, Rgba::Hex(0xffc45a, 0.35));
+  PaintSmooth(cr, x + w, y + h, 3, [&](cairo_t* lc) {
+    cairo_rectangle(lc, 0, 0, x + w, y + h);
+    SourceLinear(lc, 0, y, 0, y + h, {{0, Rgba::Hex(0x0f6a52)}, {1, Rgba::Hex(0x042a24)}});
+    cairo_fill(lc);
+    const double reach = std::max(w, h);
+    PaintRayBurst(lc, glowX, glowY, reach * 0.8, 22, Rgba::Hex(0xfff0b0, 0.3), Rgba::Hex(0xffd060, 0.12));
+    cairo_set_operator(lc, CAIRO_OPERATOR_SCREEN);
+    Glow(lc, glowX, glowY, reach * 0.5, Rgba::Hex(0xffb347, 0.45));
+  });
   cairo_restore(cr);
   RoundedRect(cr, x, y, w, h, r);
   SourceGold(cr, y, y + h);
@@ -52,7 +55,7 @@ void PaintBanner(cairo_t* cr, double w, double h) {
   cairo_restore(cr);
   WordStyle style = GoldWordStyle();
   style.arc = 0.03;
-  DrawWord(cr, "PİŞTİ", 410, 118, 96, style);
+  DrawWord(cr, "PİŞTİ", 410, 124, 84, style);
   DrawOutlinedText(cr, "Play again!", 730, 62, 46, kWhite, kNavyDeep, 4);
   Stars(cr, 730, 120, 17, 40);
 

@@ -1,5 +1,6 @@
 // The two full-screen backgrounds: the felt (tinted by the game) and the splash.
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/scene_cards.h"
@@ -10,77 +11,105 @@ namespace art::scene {
 
 namespace {
 
+// One repeat of the felt's diamond lattice, painted at device resolution and tiled over the screen:
+// a dark groove pressed into the cloth with a light edge beside it.
+void PaintLattice(cairo_t* cr, double w, double h) {
+  constexpr double kTileW = 120, kTileH = 200;
+  double sx = 1, sy = 0;
+  cairo_user_to_device_distance(cr, &sx, &sy);
+  const double density = std::hypot(sx, sy);
+  const int tw = std::max(1, static_cast<int>(std::lround(kTileW * density)));
+  const int th = std::max(1, static_cast<int>(std::lround(kTileH * density)));
+  cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tw, th);
+  cairo_t* tc = cairo_create(tile);
+  cairo_scale(tc, tw / kTileW, th / kTileH);
+  cairo_set_line_width(tc, 2);
+  for (int pass = 0; pass < 2; ++pass) {
+    const double shift = pass == 0 ? 0 : 2.2;
+    for (int k = -1; k <= 2; ++k) {
+      cairo_move_to(tc, kTileW * k + shift, 0);
+      cairo_line_to(tc, kTileW * (k - 1) + shift, kTileH);
+      cairo_move_to(tc, kTileW * k + shift, 0);
+      cairo_line_to(tc, kTileW * (k + 1) + shift, kTileH);
+    }
+    SetColor(tc, pass == 0 ? Rgba::Hex(0x000000, 0.09) : Rgba::Hex(0xffffff, 0.3));
+    cairo_stroke(tc);
+  }
+  cairo_destroy(tc);
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, tw / kTileW, th / kTileH);
+  cairo_pattern_set_matrix(pattern, &m);
+  cairo_rectangle(cr, 0, 0, w, h);
+  cairo_set_source(cr, pattern);
+  cairo_fill(cr);
+  cairo_pattern_destroy(pattern);
+  cairo_surface_destroy(tile);
+}
+
 // Painted in whites and light greys only: the game multiplies it by the board's colour.
 void PaintFelt(cairo_t* cr, double w, double h) {
   const double cx = w / 2, cy = h * 0.46;
-  cairo_rectangle(cr, 0, 0, w, h);
-  SourceRadial(cr, cx, cy, 0, std::hypot(w, h) * 0.55,
-               {{0, Rgba::Hex(0xffffff)}, {0.45, Rgba::Hex(0xf3f3f3)}, {1, Rgba::Hex(0xd4d4d4)}});
-  cairo_fill(cr);
+  PaintSmooth(cr, w, h, 8, [&](cairo_t* lc) {
+    cairo_rectangle(lc, 0, 0, w, h);
+    SourceRadial(lc, cx, cy, 0, std::hypot(w / 2, h * 0.54),
+                 {{0, Rgba::Hex(0xf2f2f2)}, {0.3, Rgba::Hex(0xebebeb)}, {0.62, Rgba::Hex(0xd6d6d6)},
+                  {1, Rgba::Hex(0xa8a8a8)}});
+    cairo_fill(lc);
+  });
+  PaintLattice(cr, w, h);
 
-  // A faint diamond lattice, pressed into the cloth: a dark groove with a light edge beside it.
-  const double step = 120;
-  cairo_set_line_width(cr, 2);
-  for (int pass = 0; pass < 2; ++pass) {
-    const double shift = pass == 0 ? 0 : 2;
-    for (double d = -h; d <= w + h; d += step) {
-      cairo_move_to(cr, d + shift, 0);
-      cairo_line_to(cr, d - h * 0.6 + shift, h);
-      cairo_move_to(cr, d - w + shift, 0);
-      cairo_line_to(cr, d - w + h * 0.6 + shift, h);
-    }
-    SetColor(cr, pass == 0 ? Rgba::Hex(0x000000, 0.05) : Rgba::Hex(0xffffff, 0.35));
-    cairo_stroke(cr);
-  }
-
-  // Fibres: a few hundred short soft strokes give the cloth a nap without per-pixel noise.
+  // Fibres: short soft strokes give the cloth a nap without per-pixel noise.
   Scatter scatter(7);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (int i = 0; i < 320; ++i) {
+  for (int i = 0; i < 160; ++i) {
     const double x = scatter.Range(0, w), y = scatter.Range(0, h);
-    const double a = scatter.Range(0, M_PI), len = scatter.Range(10, 26);
+    const double a = scatter.Range(0, M_PI), len = scatter.Range(12, 28);
     cairo_move_to(cr, x, y);
     cairo_rel_curve_to(cr, len * 0.3 * std::cos(a), len * 0.3 * std::sin(a) + 3, len * 0.7 * std::cos(a),
                        len * 0.7 * std::sin(a) - 3, len * std::cos(a), len * std::sin(a));
   }
-  cairo_set_line_width(cr, 1.6);
-  SetColor(cr, Rgba::Hex(0x000000, 0.035));
+  cairo_set_line_width(cr, 1.8);
+  SetColor(cr, Rgba::Hex(0x000000, 0.06));
   cairo_stroke(cr);
 
-  // The table's centre: a soft pool of light inside two thin rings.
-  Glow(cr, cx, cy, 620, Rgba::Hex(0xffffff, 0.55));
-  for (const double r : {400.0, 418.0}) {
+  // The table's centre: two thin rings pressed into the cloth.
+  for (const double r : {400.0, 420.0}) {
+    cairo_set_line_width(cr, r < 410 ? 4 : 2);
     CirclePath(cr, cx, cy, r);
-    cairo_set_line_width(cr, r < 410 ? 3 : 1.5);
-    SetColor(cr, Rgba::Hex(0x000000, 0.05));
+    SetColor(cr, Rgba::Hex(0x000000, 0.1));
     cairo_stroke(cr);
-    CirclePath(cr, cx, cy + 2, r);
-    SetColor(cr, Rgba::Hex(0xffffff, 0.4));
+    CirclePath(cr, cx, cy + 2.5, r);
+    SetColor(cr, Rgba::Hex(0xffffff, 0.45));
     cairo_stroke(cr);
   }
-
-  // Vignette towards the corners.
-  cairo_rectangle(cr, 0, 0, w, h);
-  SourceRadial(cr, cx, cy, std::min(w, h) * 0.55, std::hypot(w, h) * 0.6,
-               {{0, Rgba::Hex(0x000000, 0)}, {0.6, Rgba::Hex(0x000000, 0.08)}, {1, Rgba::Hex(0x000000, 0.24)}});
-  cairo_fill(cr);
 }
 
 void PaintSplash(cairo_t* cr, double w, double h) {
-  cairo_rectangle(cr, 0, 0, w, h);
-  SourceLinear(cr, 0, 0, 0, h,
-               {{0, Rgba::Hex(0x0d5e4f)}, {0.45, Rgba::Hex(0x0a4a3c)}, {1, Rgba::Hex(0x03201d)}});
-  cairo_fill(cr);
   const double cx = w / 2, cy = h * 0.45;
+  PaintSmooth(cr, w, h, 6, [&](cairo_t* lc) {
+    cairo_rectangle(lc, 0, 0, w, h);
+    SourceLinear(lc, 0, 0, 0, h, {{0, Rgba::Hex(0x0d5e4f)}, {0.45, Rgba::Hex(0x0a4a3c)}, {1, Rgba::Hex(0x03201d)}});
+    cairo_fill(lc);
+    // A lighter emerald pool, very faint rays, and a warm golden core in the middle.
+    Glow(lc, cx, cy, 1100, Rgba::Hex(0x22b07a, 0.55));
+    RaysPath(lc, cx, cy, h * 0.9, 24, 0.45);
+    SourceRadial(lc, cx, cy, 0, h * 0.9, {{0, Rgba::Hex(0xfff0c0, 0.12)}, {1, Rgba::Hex(0xfff0c0, 0)}});
+    cairo_fill(lc);
+    Glow(lc, cx, cy, 560, Rgba::Hex(0xffc95a, 0.6));
+    Glow(lc, cx, cy, 240, Rgba::Hex(0xfff3d0, 0.55));
+    Scatter specks(3);
+    for (int i = 0; i < 40; ++i) {
+      const double x = specks.Range(0, w), y = specks.Range(0, h), r = specks.Range(10, 44);
+      Glow(lc, x, y, r, Rgba::Hex(0xffe3a0, specks.Range(0.05, 0.2)));
+    }
+    cairo_rectangle(lc, 0, 0, w, h);
+    SourceRadial(lc, cx, cy, w * 0.45, std::hypot(w, h) * 0.6, {{0, Rgba::Hex(0x000000, 0)}, {1, Rgba::Hex(0x000000, 0.55)}});
+    cairo_fill(lc);
+  });
 
-  // Very faint rays and the warm glow in the middle.
-  RaysPath(cr, cx, cy, h * 0.9, 24, 0.45);
-  SourceRadial(cr, cx, cy, 0, h * 0.9, {{0, Rgba::Hex(0xffe6a0, 0.16)}, {1, Rgba::Hex(0xffe6a0, 0)}});
-  cairo_fill(cr);
-  Glow(cr, cx, cy, 900, Rgba::Hex(0xffc45a, 0.42));
-  Glow(cr, cx, cy, 420, Rgba::Hex(0xfff0c0, 0.3));
-
-  // A scatter of faint suits and golden specks.
+  // A scatter of faint suits.
   Scatter scatter(42);
   const Suit suits[] = {Suit::Spades, Suit::Hearts, Suit::Diamonds, Suit::Clubs};
   for (int row = 0; row < 9; ++row) {
@@ -94,16 +123,7 @@ void PaintSplash(cairo_t* cr, double w, double h) {
       cairo_restore(cr);
     }
   }
-  SetColor(cr, Rgba::Hex(0xffffff, 0.04));
-  cairo_fill(cr);
-  for (int i = 0; i < 40; ++i) {
-    const double x = scatter.Range(0, w), y = scatter.Range(0, h), r = scatter.Range(8, 40);
-    Glow(cr, x, y, r, Rgba::Hex(0xffe3a0, scatter.Range(0.05, 0.2)));
-  }
-
-  cairo_rectangle(cr, 0, 0, w, h);
-  SourceRadial(cr, cx, cy, w * 0.45, std::hypot(w, h) * 0.6,
-               {{0, Rgba::Hex(0x000000, 0)}, {1, Rgba::Hex(0x000000, 0.55)}});
+  SetColor(cr, Rgba::Hex(0xffffff, 0.045));
   cairo_fill(cr);
 }
 

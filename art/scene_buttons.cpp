@@ -121,18 +121,20 @@ void MenuShape(cairo_t* cr) {
 }
 
 void ReplayShape(cairo_t* cr) {
-  const double cx = 45, cy = 48, r = 25;
-  const double a0 = -55 * M_PI / 180, a1 = 240 * M_PI / 180;
+  // A clockwise circle that ends at the top in an arrowhead pointing on round.
+  const double cx = 45, cy = 48, r = 26;
+  const double a0 = -25 * M_PI / 180, a1 = 270 * M_PI / 180;
   cairo_new_sub_path(cr);
   cairo_arc(cr, cx, cy, r, a0, a1);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   cairo_set_line_width(cr, 11);
   cairo_stroke(cr);
   const double px = cx + r * std::cos(a1), py = cy + r * std::sin(a1);
   const double tx = -std::sin(a1), ty = std::cos(a1);  // direction of travel at the arc's end
   const double nx = std::cos(a1), ny = std::sin(a1);
-  cairo_move_to(cr, px + tx * 15, py + ty * 15);
-  cairo_line_to(cr, px - tx * 4 + nx * 16, py - ty * 4 + ny * 16);
-  cairo_line_to(cr, px - tx * 4 - nx * 16, py - ty * 4 - ny * 16);
+  cairo_move_to(cr, px + tx * 17, py + ty * 17);
+  cairo_line_to(cr, px - tx * 1 + nx * 15, py - ty * 1 + ny * 15);
+  cairo_line_to(cr, px - tx * 1 - nx * 15, py - ty * 1 - ny * 15);
   cairo_close_path(cr);
   cairo_set_line_width(cr, 4);
   cairo_stroke_preserve(cr);

@@ -62,21 +62,25 @@ void BackPattern(cairo_t* cr, double w, double h) {
   RoundedRect(cr, -w / 2, -h / 2, w, h, r);
   SourceLinear(cr, 0, -h / 2, 0, h / 2, {{0, Rgba::Hex(0xe8504a)}, {1, Rgba::Hex(0x9e141a)}});
   cairo_fill(cr);
-  const double in = w * 0.1;
-  cairo_save(cr);
-  RoundedRect(cr, -w / 2 + in, -h / 2 + in, w - 2 * in, h - 2 * in, r * 0.5);
-  cairo_clip(cr);
+  // Diagonal lattice, cut to the inner panel by hand (a clip on a turned card is slow).
+  const double in = w * 0.1, x0 = -w / 2 + in, x1 = w / 2 - in, y0 = -h / 2 + in, y1 = h / 2 - in;
   const double step = w * 0.13;
-  for (double d = -h; d <= h; d += step) {
-    cairo_move_to(cr, -w / 2, d - w / 2);
-    cairo_line_to(cr, w / 2, d + w / 2);
-    cairo_move_to(cr, -w / 2, d + w / 2);
-    cairo_line_to(cr, w / 2, d - w / 2);
+  // The panel is centred, so both families of lines (y = x + c and y = -x + c) share one range of c.
+  for (double c = y0 - x1; c <= y1 - x0; c += step) {
+    const double a0 = std::max(x0, y0 - c), a1 = std::min(x1, y1 - c);
+    if (a1 > a0) {
+      cairo_move_to(cr, a0, a0 + c);
+      cairo_line_to(cr, a1, a1 + c);
+    }
+    const double b0 = std::max(x0, c - y1), b1 = std::min(x1, c - y0);
+    if (b1 > b0) {
+      cairo_move_to(cr, b0, c - b0);
+      cairo_line_to(cr, b1, c - b1);
+    }
   }
   SetColor(cr, kWhite.WithAlpha(0.22));
   cairo_set_line_width(cr, std::max(0.8, w * 0.02));
   cairo_stroke(cr);
-  cairo_restore(cr);
   RoundedRect(cr, -w / 2 + in * 0.55, -h / 2 + in * 0.55, w - 1.1 * in, h - 1.1 * in, r * 0.7);
   SetColor(cr, kWhite.WithAlpha(0.9));
   cairo_set_line_width(cr, std::max(1.0, w * 0.035));
@@ -92,6 +96,24 @@ void BackPattern(cairo_t* cr, double w, double h) {
   cairo_fill_preserve(cr);
   SetColor(cr, Rgba::Hex(0x6a0c10));
   cairo_set_line_width(cr, std::max(0.8, w * 0.015));
+  cairo_stroke(cr);
+}
+
+// The card centred on the origin, with its shadow.
+void PaintUprightCard(cairo_t* cr, const MiniCard& card, double width) {
+  const double w = width, h = width * 1.4, r = w * 0.08;
+  DropShadow(cr, -w / 2 + w * 0.02, -h / 2 + w * 0.05, w, h, r, w * 0.07, kBlack.WithAlpha(0.35));
+  if (card.faceUp) {
+    RoundedRect(cr, -w / 2, -h / 2, w, h, r);
+    SourceLinear(cr, 0, -h / 2, 0, h / 2, {{0, kWhite}, {1, Rgba::Hex(0xf1eee4)}});
+    cairo_fill(cr);
+    FacePattern(cr, card, w, h);
+  } else {
+    BackPattern(cr, w, h);
+  }
+  RoundedRect(cr, -w / 2, -h / 2, w, h, r);
+  SetColor(cr, Rgba::Hex(0x6f6858).WithAlpha(0.55));
+  cairo_set_line_width(cr, std::max(1.0, w * 0.012));
   cairo_stroke(cr);
 }
 
@@ -143,24 +165,36 @@ Rgba SuitColor(Suit suit) {
 }
 
 void DrawMiniCard(cairo_t* cr, const MiniCard& card, double cx, double cy, double width, double degrees) {
-  const double w = width, h = width * 1.4, r = w * 0.08;
+  if (degrees == 0) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    PaintUprightCard(cr, card, width);
+    cairo_restore(cr);
+    return;
+  }
+  // Glyphs and gradient edges are slow to draw turned, so the card is painted upright at the
+  // target's resolution and then laid down turned, like a sprite.
+  double sx = 1, sy = 0;
+  cairo_user_to_device_distance(cr, &sx, &sy);
+  const double density = std::max(0.01, std::hypot(sx, sy));
+  const double margin = width * 0.16, lw = width + 2 * margin, lh = width * 1.4 + 2 * margin;
+  const int pw = std::max(1, static_cast<int>(std::ceil(lw * density)));
+  const int ph = std::max(1, static_cast<int>(std::ceil(lh * density)));
+  cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+  cairo_t* lc = cairo_create(layer);
+  cairo_scale(lc, pw / lw, ph / lh);
+  cairo_translate(lc, lw / 2, lh / 2);
+  PaintUprightCard(lc, card, width);
+  cairo_destroy(lc);
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, degrees * M_PI / 180);
-  DropShadow(cr, -w / 2 + w * 0.02, -h / 2 + w * 0.05, w, h, r, w * 0.07, kBlack.WithAlpha(0.35));
-  if (card.faceUp) {
-    RoundedRect(cr, -w / 2, -h / 2, w, h, r);
-    SourceLinear(cr, 0, -h / 2, 0, h / 2, {{0, kWhite}, {1, Rgba::Hex(0xf1eee4)}});
-    cairo_fill(cr);
-    FacePattern(cr, card, w, h);
-  } else {
-    BackPattern(cr, w, h);
-  }
-  RoundedRect(cr, -w / 2, -h / 2, w, h, r);
-  SetColor(cr, Rgba::Hex(0x6f6858).WithAlpha(0.55));
-  cairo_set_line_width(cr, std::max(1.0, w * 0.012));
-  cairo_stroke(cr);
+  cairo_scale(cr, lw / pw, lh / ph);
+  cairo_set_source_surface(cr, layer, -pw / 2.0, -ph / 2.0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+  cairo_paint(cr);
   cairo_restore(cr);
+  cairo_surface_destroy(layer);
 }
 
 }  // namespace art::scene

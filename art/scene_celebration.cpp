@@ -107,10 +107,10 @@ void Leaf(cairo_t* cr, double x, double y, double angle, double length) {
 void PaintWreath(cairo_t* cr, double w, double h) {
   cairo_save(cr);
   cairo_scale(cr, w / 460, h / 260);
-  const double cx = 230, cy = 100, rx = 190, ry = 130;
+  const double cx = 230, cy = 112, rx = 186, ry = 116;
   for (int side = -1; side <= 1; side += 2) {
     auto at = [&](double t) {  // t runs from the bottom (0) to the branch tip (1)
-      const double a = M_PI / 2 + side * (0.12 + t * 2.2);
+      const double a = M_PI / 2 + side * (0.12 + t * 2.05);
       return std::pair{cx + rx * std::cos(a), cy + ry * std::sin(a)};
     };
     cairo_new_path(cr);
@@ -172,9 +172,9 @@ void PaintTrumpet(cairo_t* cr, double w, double h) {
   auto onAxis = [&](double t) { return std::pair{ox + t * std::cos(angle), oy + t * std::sin(angle)}; };
 
   // The banner hangs straight down from two points on the tube.
-  const auto [ax, ay] = onAxis(92);
-  const auto [bx, by] = onAxis(172);
-  const double drop = 54;
+  const auto [ax, ay] = onAxis(72);
+  const auto [bx, by] = onAxis(166);
+  const double drop = 62;
   cairo_move_to(cr, ax, ay);
   cairo_line_to(cr, bx, by);
   cairo_line_to(cr, bx, by + drop);
@@ -210,22 +210,20 @@ void PaintTrumpet(cairo_t* cr, double w, double h) {
     cairo_curve_to(cr, 60, 9, 30, 30, 0, 50);
     cairo_close_path(cr);
   };
-  const double valves[] = {140, 162, 184};
-  for (const double v : valves) RoundedRect(cr, v - 6, -34, 12, 30, 3);
-  RoundedRect(cr, 126, -4, 74, 30, 13);
+  const double valves[] = {150, 168, 186};
+  for (const double v : valves) RoundedRect(cr, v - 5, -28, 10, 24, 3);
   SetColor(cr, kGoldOutline);
-  cairo_set_line_width(cr, 9);
+  cairo_set_line_width(cr, 7);
   cairo_stroke(cr);
-  for (const double v : valves) RoundedRect(cr, v - 6, -34, 12, 30, 3);
-  SourceLinear(cr, 0, -34, 0, 0, {{0, Rgba::Hex(0xfff1a8)}, {1, Rgba::Hex(0xc27a12)}});
+  for (const double v : valves) RoundedRect(cr, v - 5, -28, 10, 24, 3);
+  SourceLinear(cr, 0, -28, 0, 0, {{0, Rgba::Hex(0xfff1a8)}, {1, Rgba::Hex(0xc27a12)}});
   cairo_fill(cr);
-  for (const double v : valves) RoundedRect(cr, v - 9, -40, 18, 8, 3);
-  SourceGold(cr, -40, -32);
+  for (const double v : valves) RoundedRect(cr, v - 8, -34, 16, 7, 3);
+  SetColor(cr, kGoldOutline);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke_preserve(cr);
+  SourceGold(cr, -34, -27);
   cairo_fill(cr);
-  RoundedRect(cr, 126, -4, 74, 30, 13);
-  SourceLinear(cr, 0, -4, 0, 26, {{0, Rgba::Hex(0xffe27a)}, {1, Rgba::Hex(0xa8600c)}});
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
 
   horn();
   SetColor(cr, kGoldOutline);
@@ -305,16 +303,19 @@ void AddCelebration(Catalog& catalog) {
     PaintTrumpet(cr, w, h);
   });
   catalog.Add("UI/BurstA", {1300, 1300}, [](cairo_t* cr, double w, double h) {
-    const double r = std::min(w, h) / 2;
-    PaintRayBurst(cr, w / 2, h / 2, r, 28, Rgba::Hex(0xfff0b0, 0.65), Rgba::Hex(0xffc43a, 0.38));
+    PaintSmooth(cr, w, h, 2.5, [&](cairo_t* lc) {
+      PaintRayBurst(lc, w / 2, h / 2, std::min(w, h) / 2, 28, Rgba::Hex(0xfff0b0, 0.65), Rgba::Hex(0xffc43a, 0.38));
+    });
   });
   catalog.Add("UI/BurstB", {1300, 1300}, [](cairo_t* cr, double w, double h) {
-    const double r = std::min(w, h) / 2;
-    Glow(cr, w / 2, h / 2, r * 0.75, Rgba::Hex(0xffffff, 0.35));
-    PaintRayBurst(cr, w / 2, h / 2, r, 12, Rgba::Hex(0xffffff, 0.55), Rgba::Hex(0xfff6d8, 0.25), M_PI / 12);
-    RaysPath(cr, w / 2, h / 2, r * 0.8, 12, 0.1);
-    SourceRadial(cr, w / 2, h / 2, 0, r * 0.8, {{0, Rgba::Hex(0xffe890, 0.5)}, {1, Rgba::Hex(0xffe890, 0)}});
-    cairo_fill(cr);
+    PaintSmooth(cr, w, h, 2.5, [&](cairo_t* lc) {
+      const double r = std::min(w, h) / 2;
+      Glow(lc, w / 2, h / 2, r * 0.75, Rgba::Hex(0xffffff, 0.35));
+      PaintRayBurst(lc, w / 2, h / 2, r, 12, Rgba::Hex(0xffffff, 0.55), Rgba::Hex(0xfff6d8, 0.25), M_PI / 12);
+      RaysPath(lc, w / 2, h / 2, r * 0.8, 12, 0.1);
+      SourceRadial(lc, w / 2, h / 2, 0, r * 0.8, {{0, Rgba::Hex(0xffe890, 0.5)}, {1, Rgba::Hex(0xffe890, 0)}});
+      cairo_fill(lc);
+    });
   });
   catalog.Add("UI/Firework", {420, 420}, PaintFirework);
 }

@@ -40,6 +40,27 @@ void FillBox(cairo_t* cr, cairo_pattern_t* p, double x0, double y0, double x1, d
 
 }  // namespace
 
+void PaintSmooth(cairo_t* cr, double w, double h, double reduce, const std::function<void(cairo_t*)>& paint) {
+  double dx = w, dy = h;
+  cairo_user_to_device_distance(cr, &dx, &dy);
+  const int sw = std::max(2, static_cast<int>(std::ceil(std::abs(dx) / reduce)));
+  const int sh = std::max(2, static_cast<int>(std::ceil(std::abs(dy) / reduce)));
+  cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sw, sh);
+  cairo_t* lc = cairo_create(layer);
+  cairo_scale(lc, sw / w, sh / h);
+  paint(lc);
+  cairo_destroy(lc);
+  cairo_save(cr);
+  cairo_scale(cr, w / sw, h / sh);
+  cairo_set_source_surface(cr, layer, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+  cairo_rectangle(cr, 0, 0, sw, sh);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(layer);
+}
+
 void SourceLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
   cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
   AddStops(p, stops);

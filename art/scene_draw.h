@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 #include "art/paint.h"
@@ -31,6 +32,11 @@ struct Stop {
   double at;
   Rgba color;
 };
+
+// Paints `paint` into the box (0, 0)-(w, h) at 1/`reduce` of the target's resolution and scales it up
+// smoothly. Radial gradients are slow per pixel, so wide soft light (glows, faint rays, vignettes) is
+// painted this way; it looks the same and costs a fraction. The current clip still applies.
+void PaintSmooth(cairo_t* cr, double w, double h, double reduce, const std::function<void(cairo_t*)>& paint);
 
 // Sets a gradient as the source; the caller fills or strokes with it.
 void SourceLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);

@@ -35,7 +35,11 @@ void PaintTopBar(cairo_t* cr, double w, double h) {
   cairo_rectangle(cr, 0, band, w, 2);
   SetColor(cr, Rgba::Hex(0x3a2304, 0.8));
   cairo_fill(cr);
-  Glow(cr, w / 2, band - 4, 160, Rgba::Hex(0xfff0b0, 0.35));
+  cairo_save(cr);
+  cairo_translate(cr, w / 2, band - 4);
+  cairo_scale(cr, 1, 0.08);
+  Glow(cr, 0, 0, w * 0.3, Rgba::Hex(0xfff6d0, 0.8));
+  cairo_restore(cr);
 }
 
 // A dark plate sunk into the bar, for a number.
@@ -137,9 +141,11 @@ void AddLobby(Catalog& catalog) {
   catalog.Add("UI/WinStreakBadge", {240, 240}, [](cairo_t* cr, double w, double) { DrawFlameBadge(cr, w / 240); });
   catalog.Add("UI/LevelUpStar", {440, 440}, PaintLevelUpStar);
   catalog.Add("UI/LevelBurst", {1000, 1000}, [](cairo_t* cr, double w, double h) {
-    const double r = std::min(w, h) / 2;
-    Glow(cr, w / 2, h / 2, r * 0.7, Rgba::Hex(0xfff4c0, 0.55));
-    PaintRayBurst(cr, w / 2, h / 2, r, 24, Rgba::Hex(0xffffff, 0.7), Rgba::Hex(0xffd860, 0.4));
+    PaintSmooth(cr, w, h, 2.5, [&](cairo_t* lc) {
+      const double r = std::min(w, h) / 2;
+      Glow(lc, w / 2, h / 2, r * 0.7, Rgba::Hex(0xfff4c0, 0.55));
+      PaintRayBurst(lc, w / 2, h / 2, r, 24, Rgba::Hex(0xffffff, 0.7), Rgba::Hex(0xffd860, 0.4));
+    });
   });
 }
 

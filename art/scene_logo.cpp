@@ -1,6 +1,7 @@
 #include "art/scene_logo.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 namespace art::scene {
 
 namespace {
+
+constexpr std::string_view kDottedCapitalI = "\u0130";
 
 std::vector<std::string> SplitLetters(std::string_view word) {
   std::vector<std::string> letters;
@@ -30,9 +33,13 @@ void SelectWordFont(cairo_t* cr, double size) {
   cairo_set_font_size(cr, size);
 }
 
-// Adds every letter's outline to the path, lifted along the arc and shifted down by `drop`.
+// Paints one dot of an İ, given in the letter's own turned frame.
+using DotPainter = std::function<void(double x, double y, double radius)>;
+
+// Adds every letter's outline to the path, lifted along the arc and shifted down by `drop`. With
+// `eachDot` set it adds nothing but hands each İ's dot to it instead.
 void WordPath(cairo_t* cr, const std::vector<std::string>& letters, double cx, double baseline, double size,
-              const WordStyle& style, double drop) {
+              const WordStyle& style, double drop, const DotPainter* eachDot = nullptr) {
   SelectWordFont(cr, size);
   const double tracking = -0.015 * size;
   std::vector<double> advances;
@@ -43,6 +50,8 @@ void WordPath(cairo_t* cr, const std::vector<std::string>& letters, double cx, d
     advances.push_back(ext.x_advance);
     total += ext.x_advance + tracking;
   }
+  cairo_text_extents_t capital;
+  cairo_text_extents(cr, "I", &capital);
   total -= tracking;
   const double half = total / 2;
   double x = cx - half;
@@ -55,8 +64,23 @@ void WordPath(cairo_t* cr, const std::vector<std::string>& letters, double cx, d
     cairo_save(cr);
     cairo_translate(cr, mid, baseline - lift + drop);
     cairo_rotate(cr, std::atan(slope) + wobble);
-    cairo_move_to(cr, -advances[i] / 2, 0);
-    cairo_text_path(cr, letters[i].c_str());
+    if (letters[i] == kDottedCapitalI) {
+      // The font's dot sits so close that the outline would swallow it; a round dot well above the
+      // stem keeps the letter readable as İ, not I.
+      const double dot = 0.095 * size;
+      const double dx = capital.x_bearing - capital.x_advance / 2 + capital.width / 2;
+      const double dy = capital.y_bearing - 0.15 * size - dot;
+      if (eachDot != nullptr) {
+        (*eachDot)(dx, dy, dot);
+      } else {
+        cairo_move_to(cr, -capital.x_advance / 2, 0);
+        cairo_text_path(cr, "I");
+        CirclePath(cr, dx, dy, dot);
+      }
+    } else if (eachDot == nullptr) {
+      cairo_move_to(cr, -advances[i] / 2, 0);
+      cairo_text_path(cr, letters[i].c_str());
+    }
     cairo_restore(cr);
     x += advances[i] + tracking;
   }
@@ -79,13 +103,18 @@ void DrawWord(cairo_t* cr, std::string_view word, double cx, double baseline, do
   const std::vector<std::string> letters = SplitLetters(word);
   const double depth = style.depth * size;
   const double outline = style.outlineWidth * size;
-  const int steps = std::max(1, static_cast<int>(std::ceil(depth / 2)));
+  // A few depth copies are enough: the thick outline closes the gaps between them.
+  const int outlineSteps = std::max(1, static_cast<int>(std::ceil(depth / outline)));
+  const int sideSteps = std::max(1, static_cast<int>(std::ceil(depth / 4)));
   cairo_save(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_new_path(cr);
 
-  // Silhouette: every depth copy, first with the light rim, then the navy outline on it.
-  for (int k = 0; k <= steps; ++k) WordPath(cr, letters, cx, baseline, size, style, depth * k / steps);
+  // Silhouette: the depth copies, first with the light rim, then the navy outline on it. The broad
+  // strokes hide any coarseness, so their curves may be flattened more loosely (much faster).
+  const double tolerance = cairo_get_tolerance(cr);
+  cairo_set_tolerance(cr, 0.4);
+  for (int k = 0; k <= outlineSteps; ++k) WordPath(cr, letters, cx, baseline, size, style, depth * k / outlineSteps);
   cairo_set_line_width(cr, outline + 0.05 * size);
   SetColor(cr, style.rim);
   cairo_stroke_preserve(cr);
@@ -94,9 +123,10 @@ void DrawWord(cairo_t* cr, std::string_view word, double cx, double baseline, do
   SetColor(cr, style.outline);
   cairo_stroke_preserve(cr);
   cairo_fill(cr);
+  cairo_set_tolerance(cr, tolerance);
 
   // The extruded sides.
-  for (int k = 1; k <= steps; ++k) WordPath(cr, letters, cx, baseline, size, style, depth * k / steps);
+  for (int k = 1; k <= sideSteps; ++k) WordPath(cr, letters, cx, baseline, size, style, depth * k / sideSteps);
   SourceLinear(cr, 0, baseline - size * 0.75, 0, baseline + depth,
                {{0, style.side.Shade(0.2)}, {1, style.side.Shade(-0.35)}});
   cairo_fill(cr);
@@ -107,6 +137,17 @@ void DrawWord(cairo_t* cr, std::string_view word, double cx, double baseline, do
   SourceLinear(cr, 0, top, 0, baseline + size * 0.05,
                {{0, style.faceTop}, {0.45, style.faceMid}, {0.62, style.faceMid.Shade(-0.06)}, {1, style.faceBottom}});
   cairo_fill_preserve(cr);
+  // The dots stand above the gradient's range, so each gets its own.
+  cairo_path_t* face = cairo_copy_path(cr);
+  cairo_new_path(cr);
+  const DotPainter shadeDot = [&](double x, double y, double r) {
+    CirclePath(cr, x, y, r);
+    SourceLinear(cr, 0, y - r, 0, y + r, {{0, style.faceTop}, {0.55, style.faceMid}, {1, style.faceBottom}});
+    cairo_fill(cr);
+  };
+  WordPath(cr, letters, cx, baseline, size, style, 0, &shadeDot);
+  cairo_append_path(cr, face);
+  cairo_path_destroy(face);
   cairo_save(cr);
   cairo_clip_preserve(cr);
   cairo_set_line_width(cr, 0.035 * size);
@@ -131,7 +172,6 @@ void PaintRayBurst(cairo_t* cr, double cx, double cy, double radius, int rays, R
 void PaintLogo(cairo_t* cr, double w, double h) {
   cairo_save(cr);
   cairo_scale(cr, w / 820, h / 460);
-  Glow(cr, 410, 250, 400, Rgba::Hex(0xffe08a, 0.35));
   DrawMiniCard(cr, {"J", Suit::Hearts}, 290, 170, 160, -20);
   DrawMiniCard(cr, {"10", Suit::Diamonds}, 530, 170, 160, 20);
   DrawMiniCard(cr, {"A", Suit::Spades}, 410, 140, 168, 0);
@@ -145,12 +185,14 @@ void PaintLogo(cairo_t* cr, double w, double h) {
 void AddLogo(Catalog& catalog) {
   catalog.Add("UI/Logo", {820, 460}, PaintLogo);
   catalog.Add("UI/LogoBurst", {1100, 1100}, [](cairo_t* cr, double w, double h) {
-    const double c = w / 2, r = std::min(w, h) / 2;
-    Glow(cr, c, h / 2, r * 0.8, Rgba::Hex(0xfff0b0, 0.5));
-    PaintRayBurst(cr, c, h / 2, r, 20, Rgba::Hex(0xfff2b8, 0.75), Rgba::Hex(0xffc93d, 0.45));
-    RaysPath(cr, c, h / 2, r * 0.85, 20, 0.12, M_PI / 20);
-    SourceRadial(cr, c, h / 2, 0, r * 0.85, {{0, Rgba::Hex(0xffffff, 0.5)}, {1, Rgba::Hex(0xffe07a, 0)}});
-    cairo_fill(cr);
+    PaintSmooth(cr, w, h, 2.5, [&](cairo_t* lc) {
+      const double c = w / 2, r = std::min(w, h) / 2;
+      Glow(lc, c, h / 2, r * 0.8, Rgba::Hex(0xfff0b0, 0.5));
+      PaintRayBurst(lc, c, h / 2, r, 20, Rgba::Hex(0xfff2b8, 0.75), Rgba::Hex(0xffc93d, 0.45));
+      RaysPath(lc, c, h / 2, r * 0.85, 20, 0.12, M_PI / 20);
+      SourceRadial(lc, c, h / 2, 0, r * 0.85, {{0, Rgba::Hex(0xffffff, 0.5)}, {1, Rgba::Hex(0xffe07a, 0)}});
+      cairo_fill(lc);
+    });
   });
 }
 

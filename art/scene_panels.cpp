@@ -10,60 +10,68 @@
 namespace art::scene {
 
 void PaintPanel(cairo_t* cr, double w, double h, double header) {
-  const double m = 22, px = m, py = 12, pw = w - 2 * m, ph = h - py - 34, radius = 52;
-  DropShadow(cr, px + 6, py + 18, pw - 12, ph - 6, radius, 18, kBlack.WithAlpha(0.5));
+  const double px = 20, py = 12, pw = w - 40, ph = h - py - 34, radius = 56;
+  DropShadow(cr, px + 8, py + 20, pw - 16, ph - 8, radius, 18, kBlack.WithAlpha(0.5));
 
+  const double in = 24, ix = px + in, iy = py + in, iw = pw - 2 * in, ih = ph - 2 * in, ir = radius - in;
+  // The navy frame, lit from above, with a gold line running round it. Only the ring is filled:
+  // the cream covers the middle anyway, and big fills are what cost time here.
   RoundedRect(cr, px, py, pw, ph, radius);
-  SourceLinear(cr, 0, py, 0, py + ph, {{0, Rgba::Hex(0x34508a)}, {0.5, Rgba::Hex(0x223662)}, {1, Rgba::Hex(0x131f3e)}});
-  cairo_fill_preserve(cr);
+  RoundedRect(cr, ix + 1, iy + 1, iw - 2, ih - 2, ir);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  SourceLinear(cr, 0, py, 0, py + ph, {{0, Rgba::Hex(0x3a5894)}, {0.5, Rgba::Hex(0x243a6a)}, {1, Rgba::Hex(0x131f3e)}});
+  cairo_fill(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  RoundedRect(cr, px + 2, py + 2, pw - 4, ph - 4, radius - 2);
+  SourceLinear(cr, 0, py, 0, py + ph, {{0, kWhite.WithAlpha(0.45)}, {0.3, kWhite.WithAlpha(0.08)}, {1, kWhite.WithAlpha(0.02)}});
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  RoundedRect(cr, px, py, pw, ph, radius);
   SetColor(cr, Rgba::Hex(0x0a1124));
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
-  RoundedRect(cr, px + 3, py + 3, pw - 6, ph - 6, radius - 3);
-  SourceLinear(cr, 0, py, 0, py + 60, {{0, kWhite.WithAlpha(0.3)}, {1, kWhite.WithAlpha(0)}});
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-
-  RoundedRect(cr, px + 10, py + 10, pw - 20, ph - 20, radius - 10);
+  RoundedRect(cr, px + 11, py + 11, pw - 22, ph - 22, radius - 11);
   SourceGold(cr, py, py + ph);
-  cairo_set_line_width(cr, 4);
+  cairo_set_line_width(cr, 4.5);
   cairo_stroke(cr);
 
-  const double in = 17, ix = px + in, iy = py + in, iw = pw - 2 * in, ih = ph - 2 * in, ir = radius - in;
   RoundedRect(cr, ix, iy, iw, ih, ir);
   SourceLinear(cr, 0, iy, 0, iy + ih, {{0, Rgba::Hex(0xfffbef)}, {0.6, kCream}, {1, kCreamDeep}});
   cairo_fill(cr);
+  RoundedRect(cr, ix - 1, iy - 1, iw + 2, ih + 2, ir + 1);
+  SetColor(cr, Rgba::Hex(0x0a1124, 0.8));
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
 
   cairo_save(cr);
   RoundedRect(cr, ix, iy, iw, ih, ir);
   cairo_clip(cr);
   double bodyTop = iy;
   if (header > 0) {
-    const double band = header;
-    cairo_rectangle(cr, ix, iy, iw, band);
-    SourceLinear(cr, 0, iy, 0, iy + band, {{0, Rgba::Hex(0x4166a8)}, {1, Rgba::Hex(0x213a70)}});
+    cairo_rectangle(cr, ix, iy, iw, header);
+    SourceLinear(cr, 0, iy, 0, iy + header, {{0, Rgba::Hex(0x4a70b4)}, {0.55, Rgba::Hex(0x2c4a86)}, {1, Rgba::Hex(0x203a70)}});
     cairo_fill(cr);
-    cairo_rectangle(cr, ix, iy, iw, band * 0.48);
-    SourceLinear(cr, 0, iy, 0, iy + band * 0.48, {{0, kWhite.WithAlpha(0.22)}, {1, kWhite.WithAlpha(0.04)}});
+    cairo_rectangle(cr, ix, iy, iw, header * 0.55);
+    SourceLinear(cr, 0, iy, 0, iy + header * 0.55, {{0, kWhite.WithAlpha(0.22)}, {1, kWhite.WithAlpha(0)}});
     cairo_fill(cr);
-    cairo_rectangle(cr, ix, iy + band, iw, 22);
-    SourceLinear(cr, 0, iy + band, 0, iy + band + 22, {{0, kNavy.WithAlpha(0.28)}, {1, kNavy.WithAlpha(0)}});
+    cairo_rectangle(cr, ix, iy + header, iw, 24);
+    SourceLinear(cr, 0, iy + header, 0, iy + header + 24, {{0, kNavy.WithAlpha(0.3)}, {1, kNavy.WithAlpha(0)}});
     cairo_fill(cr);
-    cairo_rectangle(cr, ix, iy + band - 2, iw, 6);
-    SourceGold(cr, iy + band - 2, iy + band + 4);
+    cairo_rectangle(cr, ix, iy + header - 3, iw, 6);
+    SourceGold(cr, iy + header - 3, iy + header + 3);
     cairo_fill(cr);
-    bodyTop = iy + band + 4;
+    bodyTop = iy + header + 3;
   } else {
     cairo_rectangle(cr, ix, iy, iw, 28);
-    SourceLinear(cr, 0, iy, 0, iy + 28, {{0, kNavy.WithAlpha(0.25)}, {1, kNavy.WithAlpha(0)}});
+    SourceLinear(cr, 0, iy, 0, iy + 28, {{0, kNavy.WithAlpha(0.28)}, {1, kNavy.WithAlpha(0)}});
     cairo_fill(cr);
   }
   cairo_restore(cr);
 
   // A fine inner line keeps the cream area from looking bare.
-  const double lm = 16;
-  RoundedRect(cr, ix + lm, bodyTop + lm, iw - 2 * lm, iy + ih - bodyTop - 2 * lm, std::max(8.0, ir - lm));
-  SetColor(cr, Rgba::Hex(0xd8c08a, 0.6));
+  const double lm = 14;
+  RoundedRect(cr, ix + lm, bodyTop + lm, iw - 2 * lm, iy + ih - bodyTop - 2 * lm, std::max(10.0, ir));
+  SetColor(cr, Rgba::Hex(0xd8c08a, 0.65));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
 }

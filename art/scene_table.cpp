@@ -50,11 +50,12 @@ void PaintDeckStack(cairo_t* cr, double, double) {
   for (int k = 5; k >= 0; --k) {
     const double x = 9 + 1.6 * k, y = 10 + 2 * k;
     RoundedRect(cr, x, y, cw, ch, r);
-    const double shade = 0.05 * k;
-    SourceLinear(cr, x, 0, x + cw, 0, {{0, Rgba::Hex(0xfbf8ef).Shade(-shade)}, {1, Rgba::Hex(0xe4ddcb).Shade(-shade)}});
+    // Alternate light and shaded edges so each card under the top one shows as a thin line.
+    const Rgba face = (k % 2 == 0 ? Rgba::Hex(0xfbf8ef) : Rgba::Hex(0xd9d0bb)).Shade(-0.04 * k);
+    SourceLinear(cr, x, 0, x + cw, 0, {{0, face}, {1, face.Shade(-0.08)}});
     cairo_fill_preserve(cr);
-    SetColor(cr, Rgba::Hex(0x8a816e, 0.9));
-    cairo_set_line_width(cr, 1.4);
+    SetColor(cr, Rgba::Hex(0x6f6650, 0.9));
+    cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
   }
 }
@@ -106,16 +107,15 @@ void PaintOverlayFrame(cairo_t* cr, double w, double h) {
   SetColor(cr, kGold.WithAlpha(0.45));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
+  const double cy = y + fh / 2;
   for (const double cx : {x + 14.0, x + fw - 14}) {
-    for (const double cy : {y + fh / 2}) {
-      cairo_move_to(cr, cx, cy - 16);
-      cairo_line_to(cr, cx + 8, cy);
-      cairo_line_to(cr, cx, cy + 16);
-      cairo_line_to(cr, cx - 8, cy);
-      cairo_close_path(cr);
-      SourceGold(cr, cy - 16, cy + 16);
-      cairo_fill(cr);
-    }
+    cairo_move_to(cr, cx, cy - 16);
+    cairo_line_to(cr, cx + 8, cy);
+    cairo_line_to(cr, cx, cy + 16);
+    cairo_line_to(cr, cx - 8, cy);
+    cairo_close_path(cr);
+    SourceGold(cr, cy - 16, cy + 16);
+    cairo_fill(cr);
   }
 }
 
@@ -203,19 +203,23 @@ void BurstPath(cairo_t* cr, double cx, double cy, double outer, double inner, in
 
 void PaintPistiBadge(cairo_t* cr, double w, double h) {
   const double c = w / 2, cy = h / 2;
+  PaintSmooth(cr, w, h, 4, [&](cairo_t* lc) {
+    cairo_translate(lc, c, cy);
+    cairo_scale(lc, 1.72, 1);
+    Glow(lc, 0, 0, 160, Rgba::Hex(0xffe080, 0.6));
+  });
   cairo_save(cr);
   cairo_translate(cr, c, cy);
   cairo_scale(cr, 1.72, 1);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  Glow(cr, 0, 0, 160, Rgba::Hex(0xffe080, 0.6));
   BurstPath(cr, 0, 0, 152, 112, 18, 5);
   SetColor(cr, Rgba::Hex(0x5a0a0c));
   cairo_set_line_width(cr, 7);
   cairo_stroke_preserve(cr);
-  SourceRadial(cr, 0, -20, 20, 160, {{0, Rgba::Hex(0xff7a4a)}, {0.6, Rgba::Hex(0xe3262a)}, {1, Rgba::Hex(0xa3101a)}});
+  SourceLinear(cr, 0, -150, 0, 150, {{0, Rgba::Hex(0xff6a45)}, {0.5, Rgba::Hex(0xe3262a)}, {1, Rgba::Hex(0x9e0f1a)}});
   cairo_fill(cr);
   BurstPath(cr, 0, 0, 122, 94, 18, 9);
-  SourceRadial(cr, 0, -10, 10, 125, {{0, Rgba::Hex(0xfff6b0)}, {0.55, Rgba::Hex(0xffd040)}, {1, Rgba::Hex(0xff9a1e)}});
+  SourceLinear(cr, 0, -122, 0, 122, {{0, Rgba::Hex(0xfff6b0)}, {0.45, Rgba::Hex(0xffd040)}, {1, Rgba::Hex(0xff8a1e)}});
   cairo_fill(cr);
   RaysPath(cr, 0, 0, 118, 18, 0.35);
   SourceRadial(cr, 0, 0, 0, 118, {{0, kWhite.WithAlpha(0.6)}, {1, kWhite.WithAlpha(0)}});
@@ -244,7 +248,7 @@ void PaintPistiBadge(cairo_t* cr, double w, double h) {
   style.rim = kWhite;
   style.side = Rgba::Hex(0x9e1a14);
   style.arc = 0.08;
-  DrawWord(cr, "PİŞTİ!", c, cy + 44, 122, style);
+  DrawWord(cr, "PİŞTİ!", c, cy + 50, 108, style);
   Sparkle(cr, c - 190, cy - 58, 26, kWhite);
   Sparkle(cr, c + 200, cy + 46, 20, kWhite);
 }

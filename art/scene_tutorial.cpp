@@ -35,7 +35,7 @@ void PaintHand(cairo_t* cr, double w, double h) {
     const double y[] = {94, 122, 148};
     RoundedRect(cr, 98 - i * 2, y[i], 52 - i * 3, 32, 16);
   };
-  auto thumb = [&] { Capsule(cr, 34, 116, 84, 152, 17); };
+  auto thumb = [&] { Capsule(cr, 46, 156, 92, 126, 17); };
   auto cuff = [&] { RoundedRect(cr, 52, 178, 92, 36, 10); };
   auto all = [&] {
     finger();
@@ -71,15 +71,8 @@ void PaintHand(cairo_t* cr, double w, double h) {
   for (int i = 0; i < 3; ++i) piece([&] { knuckles(i); });
   piece(thumb);
   piece(cuff);
-  // Creases on the finger and stitching on the glove's back.
+  // Stitching on the cuff and a sheen down the finger.
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, 76, 70);
-  cairo_curve_to(cr, 82, 74, 90, 74, 96, 70);
-  cairo_move_to(cr, 78, 52);
-  cairo_curve_to(cr, 84, 55, 90, 55, 94, 52);
-  SetColor(cr, kInk.WithAlpha(0.6));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
   cairo_move_to(cr, 58, 192);
   cairo_line_to(cr, 138, 192);
   SetColor(cr, Rgba::Hex(0xaab6c8));

@@ -58,6 +58,7 @@ std::string DumpScene(const Scene& scene, const std::string& screenName, double 
           << ColorJson(node->image->color) << ", \"fill\": " << Num(node->image->fill);
     }
     if (node->button) out << ", \"interactable\": " << (node->button->interactable ? "true" : "false");
+    out << "}";
     first = false;
   }
   out << "\n]}\n";

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#endif
 
 namespace engine::sdl {
 
@@ -22,6 +27,17 @@ RendererHandle CreateRenderer(SDL_Window* window) {
   return nullptr;
 }
 
+// Sanitizer builds only: Mesa's drivers are unloaded before LeakSanitizer looks, and what their
+// globals held then shows as leaks of an unknown module. Kept loaded, it stays reachable.
+void KeepGraphicsDriversLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+  for (const char* library : {"libGLX_mesa.so.0", "libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+                              "/usr/lib64/dri/swrast_dri.so", "/usr/lib/dri/swrast_dri.so"}) {
+    dlopen(library, RTLD_NOW | RTLD_NODELETE);
+  }
+#endif
+}
+
 }  // namespace
 
 WindowBackend::WindowBackend(Engine& engine, WindowOptions options) : engine_(engine) {
@@ -31,6 +47,14 @@ WindowBackend::WindowBackend(Engine& engine, WindowOptions options) : engine_(en
     log.Error(std::string("No window: ") + SDL_GetError());
     return;
   }
+  // With no display SDL settles for a driver whose windows nobody sees; only take it when asked for.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+    log.Error("No window: no display to show it on");
+    return;
+  }
+  KeepGraphicsDriversLoaded();
   window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  std::max(1, options.width), std::max(1, options.height),
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -102,15 +126,18 @@ void WindowBackend::Loop(std::optional<double> gameSeconds) {
     if (busy) dt = std::min(dt, kLongestFrame);
     const double wakeBefore = engine_.NextWakeTime();
     engine_.Step(static_cast<float>(dt));
-    const bool routineRan = engine_.Time() >= wakeBefore;
-    // Input is handled after the step, so what it starts begins with a short frame.
-    if (woken) Handle(event);
-    while (SDL_PollEvent(&event)) Handle(event);
-    SyncTextInput();
-    const bool changed = needsDraw_ || routineRan || engine_.Version() != drawnVersion_ ||
+    // A frame that had work to do (input, animation, a routine due) may have changed anything.
+    const bool changed = needsDraw_ || busy || engine_.Time() >= wakeBefore || engine_.Version() != drawnVersion_ ||
                          engine_.Current() != drawnScreen_;
     if (changed) Draw();
-    if (engine_.Busy()) KeepFrameRate(frameStart, changed);
+    // Input is handled after the step, so what it starts begins with a short frame; what it
+    // changes is drawn by the next one.
+    const unsigned long long versionBeforeInput = engine_.Version();
+    if (woken) Handle(event);
+    while (SDL_PollEvent(&event)) Handle(event);
+    if (engine_.Version() != versionBeforeInput) needsDraw_ = true;
+    SyncTextInput();
+    if (engine_.Busy() || needsDraw_) KeepFrameRate(frameStart, changed);
   }
 }
 

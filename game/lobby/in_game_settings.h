@@ -14,6 +14,8 @@ class InGameSettings : public GameController {
   void QuestionToggleButton();
   void QuestionButtonYes();
   void SetSoundToggle();
+  // The leave question's toggle routine that QuestionToggleButton starts.
+  engine::Routine SettingsQuestionToggle();
 
   engine::Node* settingBlack = nullptr;
   engine::Node* settingPopup = nullptr;
@@ -26,7 +28,8 @@ class InGameSettings : public GameController {
 
  private:
   engine::Routine SettingsPopupToggle();
-  engine::Routine SettingsQuestionToggle();
+  void Open(engine::Node& popup);
+  void Close(engine::Node& popup);
 };
 
 }  // namespace game

@@ -40,6 +40,8 @@ class DeckManager : public GameController {
   void DealOpponentCards();
   void DealFirstFour();
   engine::Node& CreateCard(const std::string& name);
+  // The object a "P-" entry names: the hand card of that code, else any active object so named.
+  engine::Node* FindPlayerCard(const std::string& code) const;
   // The card's touch: queues a player throw if the table accepts one.
   void TouchCard(engine::Node& card);
 };

@@ -31,6 +31,11 @@ class GameLogic : public GameController {
   engine::Routine NewTurnDeals();
   void ClearMiddle();
   void TurnShifter();
+  // The stack a side's captures fly to.
+  engine::Node* Stack(const std::string& side) const;
+
+  // Set while the deck-end popup waits for "New Deck".
+  bool deckEndOpen_ = false;
 };
 
 }  // namespace game

@@ -1,8 +1,14 @@
-// Interim lobby: the play button only, until the full lobby is built.
+// The lobby: the player's profile and progress, the play button, and the popups over it (settings,
+// avatars, the tutorial offer and the level-up celebration).
 
+#include "game/lobby/general_game_settings.h"
+#include "game/lobby/landing_page_manager.h"
+#include "game/lobby/sound_manager.h"
+#include "game/profile/avatars.h"
 #include "game/profile/game_stats_manager.h"
+#include "game/profile/level_manager.h"
 #include "game/profile/player_profile_manager.h"
-#include "game/screens/build.h"
+#include "game/screens/lobby_screen_parts.h"
 #include "game/screens/screens.h"
 
 namespace game {
@@ -10,18 +16,23 @@ namespace game {
 void BuildLobbyScreen(engine::Screen& screen, GameContext& context) {
   engine::Engine& engine = screen.GetEngine();
   engine::Node& root = screen.GetScene().Root();
-  engine::Node& bg = build::Picture(engine, root, "landingBg", "UI/FeltBg", 0, 0);
-  bg.layer = "Background";
-  bg.image->color = engine::Color::Rgb255(24, 105, 18);
+
+  // Started in this order: the statistics are loaded before the lobby's own start reads them.
+  screen.Add<SoundManager>(context);
   screen.Add<GameStatsManager>(context);
-  auto& profile = screen.Add<PlayerProfileManager>(context);
-  engine::Node& play = build::Picture(engine, root, "PlayButton", "UI/ButtonPlay", 0, -1.5f);
-  build::Label(play, "Txt", context.prefs.Turkish() ? "OYNA" : "PLAY", 80, engine::Color{1, 1, 1, 1}, 0, 0);
-  build::MakeButton(play, [&profile, &engine] {
-    profile.SetPlayerDetails();
-    profile.PickBot();
-    engine.LoadScreen("Game");
-  });
+  screen.Add<PlayerProfileManager>(context);
+  auto& level = screen.Add<LevelManager>(context);
+  auto& avatars = screen.Add<AvatarManager>(context);
+  auto& settings = screen.Add<GeneralGameSettings>(context);
+  screen.Add<LandingPopupManager>(context);
+  auto& landing = screen.Add<LandingPageManager>(context);
+
+  // Popups later in the tree draw above earlier ones: the avatar popup opens over the settings.
+  lobby_ui::BuildMainView(engine, root, context, landing, level, settings);
+  lobby_ui::BuildSettingsPopup(engine, root, settings);
+  lobby_ui::BuildAvatarPopup(engine, root, avatars);
+  lobby_ui::BuildTutorialOffer(engine, root, landing);
+  lobby_ui::BuildLevelUpPopup(engine, root, landing);
 }
 
 }  // namespace game

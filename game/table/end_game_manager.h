@@ -63,6 +63,23 @@ class EndGameManager : public GameController {
   engine::Node* opponentLoseNormal = nullptr;
   engine::Node* normalButton = nullptr;
   engine::Node* buttonLoseText = nullptr;
+
+ private:
+  // The elements of one popup that show the two sides' results.
+  struct ResultLabels {
+    engine::Node* playerName;
+    engine::Node* opponentName;
+    engine::Node* playerPicture;
+    engine::Node* opponentPicture;
+    engine::Node* playerLevel;
+    engine::Node* opponentLevel;
+    engine::Node* playerScore;
+    engine::Node* opponentScore;
+    engine::Node* playerPisti;
+    engine::Node* opponentPisti;
+  };
+  void OpenPopup(engine::Node* popup);
+  void FillIn(const ResultLabels& labels, int playerScore, int playerPisti, int opponentScore, int opponentPisti);
 };
 
 }  // namespace game

@@ -20,6 +20,9 @@ class ThemeManager : public GameController {
   void PickRoomTheme();
   void PickGameBg();
 
+  // The table's colour in the scene, kept when "Game Bg" holds none of the five colours.
+  static constexpr engine::Color kSceneTableColor{26 / 255.f, 84 / 255.f, 60 / 255.f, 1};
+
   engine::Node* gameBg = nullptr;
   engine::Node* playerCardContainer = nullptr;
   engine::Node* opponentCardContainer = nullptr;

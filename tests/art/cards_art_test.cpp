@@ -1,13 +1,18 @@
 // Every card sprite is registered, paints a solid card with transparent rounded corners at the
-// game's densities, keeps every face distinct, and inks each suit in its deck's colour.
+// game's densities and keeps every face distinct; codes read as the game writes them, each suit
+// is inked in its deck's colour and a number card shows as many pips as it counts.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <queue>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "art/cards_common.h"
 #include "art/catalog.h"
 
 namespace {
@@ -144,6 +149,74 @@ TEST_F(CardArt, IndicesAreInkedInTheirDecksSuitColours) {
                                (rank < 10 ? "0" : "") + std::to_string(rank);
       const Ink ink = IndexInk(catalog_.Paint(path, 1.0f));
       EXPECT_EQ(Classify(ink), c.hue) << path << " ink " << ink.r << "," << ink.g << "," << ink.b;
+    }
+  }
+}
+
+// The game names cards by code; a slip here would put the wrong rank on every card of a kind.
+TEST(CardArtCodes, ReadsCardCodesAsTheGameWritesThem) {
+  using art::cards::CardCode;
+  using art::cards::Suit;
+  struct Case {
+    const char* code;
+    Suit suit;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"C01", Suit::Clubs, "2"},   {"D09", Suit::Diamonds, "10"}, {"S10", Suit::Spades, "J"},
+      {"H11", Suit::Hearts, "Q"},  {"C12", Suit::Clubs, "K"},     {"H13", Suit::Hearts, "A"},
+      {"S05", Suit::Spades, "6"},
+  };
+  for (const Case& c : cases) {
+    const std::optional<CardCode> card = CardCode::Parse(c.code);
+    ASSERT_TRUE(card.has_value()) << c.code;
+    EXPECT_EQ(card->suit, c.suit) << c.code;
+    EXPECT_EQ(art::cards::RankLabel(card->rank), c.label) << c.code;
+    EXPECT_EQ(card->Code(), c.code);
+  }
+  for (const char* bad : {"D00", "D14", "X05", "D5", "D055", "", "d05"}) {
+    EXPECT_FALSE(CardCode::Parse(bad).has_value()) << bad;
+  }
+}
+
+// Counts separate blobs of ink (4-connected dark or coloured pixels) inside a box.
+int InkBlobs(const engine::Bitmap& bitmap, int x0, int y0, int x1, int y1) {
+  const auto isInk = [&](int x, int y) {
+    const std::uint32_t p = bitmap.At(x, y);
+    return ((p >> 16 & 0xff) + (p >> 8 & 0xff) + (p & 0xff)) < 3 * 170;
+  };
+  std::vector<bool> seen(bitmap.pixels.size());
+  int blobs = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      if (seen[y * bitmap.width + x] || !isInk(x, y)) continue;
+      ++blobs;
+      std::queue<std::pair<int, int>> open;
+      open.push({x, y});
+      seen[y * bitmap.width + x] = true;
+      while (!open.empty()) {
+        const auto [cx, cy] = open.front();
+        open.pop();
+        for (auto [nx, ny] : {std::pair{cx + 1, cy}, {cx - 1, cy}, {cx, cy + 1}, {cx, cy - 1}}) {
+          if (nx < x0 || nx >= x1 || ny < y0 || ny >= y1) continue;
+          if (seen[ny * bitmap.width + nx] || !isInk(nx, ny)) continue;
+          seen[ny * bitmap.width + nx] = true;
+          open.push({nx, ny});
+        }
+      }
+    }
+  }
+  return blobs;
+}
+
+// A traditional two to ten shows as many separate pips as it counts, clear of the indices.
+TEST_F(CardArt, ClassicNumberCardsShowOnePipPerPoint) {
+  for (char suit : std::string(kSuitLetters)) {
+    for (int rank = 1; rank <= 9; ++rank) {
+      const std::string path = std::string("Images/Cards/Classic/") + suit + "0" + std::to_string(rank);
+      const engine::Bitmap bitmap = catalog_.Paint(path, 1.0f);
+      // Between the index columns of the top-left and bottom-right corners.
+      EXPECT_EQ(InkBlobs(bitmap, 46, 4, 146, 266), rank + 1) << path;
     }
   }
 }

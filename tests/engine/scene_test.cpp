@@ -109,8 +109,12 @@ TEST(Script, ParsesEveryCommandAndRejectsBadLines) {
     std::string error;
     const auto cmd = engine::ParseScriptLine(c.line, error);
     EXPECT_EQ(cmd.has_value(), c.ok) << c.line << " " << error;
-    if (cmd && c.ok) EXPECT_EQ(cmd->kind, c.kind) << c.line;
-    if (!c.ok) EXPECT_FALSE(error.empty()) << c.line;
+    if (cmd && c.ok) {
+      EXPECT_EQ(cmd->kind, c.kind) << c.line;
+    }
+    if (!c.ok) {
+      EXPECT_FALSE(error.empty()) << c.line;
+    }
   }
   std::string error;
   EXPECT_EQ(engine::ParseScriptLine("type Çağ Demir", error)->argument, "Çağ Demir");

@@ -1,0 +1,158 @@
+#include "game/lobby/general_game_settings.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/device.h"
+#include "engine/utf8.h"
+#include "game/lobby/landing_page_manager.h"
+#include "game/profile/avatars.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kCardColors{"Blue", "Red", "Gold", "Black"};
+constexpr std::array<std::string_view, 5> kBgColors{"Green", "Blue", "Red", "Gold", "Black"};
+constexpr std::array<std::string_view, 5> kBoardColors{"Brown", "Blue", "Red", "Gold", "Black"};
+
+template <std::size_t N>
+std::optional<std::string> NextInCycle(const std::array<std::string_view, N>& cycle, std::string_view value) {
+  const auto at = std::find(cycle.begin(), cycle.end(), value);
+  if (at == cycle.end()) return std::nullopt;
+  const auto next = std::next(at) == cycle.end() ? cycle.begin() : std::next(at);
+  return std::string(*next);
+}
+
+}  // namespace
+
+std::string NextCardStyle(std::string_view style) { return style == "New" ? "Classic" : "New"; }
+std::string NextGameLenght(std::string_view lenght) { return lenght == "51" ? "101" : "51"; }
+int NextGameDif(int dif) { return dif == 0 ? 1 : 0; }
+std::string NextLanguage(std::string_view language) { return language == "TR" ? "ENG" : "TR"; }
+int NextVolume(int volume) { return volume != 0 ? 0 : 1; }
+std::optional<std::string> NextCardColor(std::string_view color) { return NextInCycle(kCardColors, color); }
+std::optional<std::string> NextBgColor(std::string_view color) { return NextInCycle(kBgColors, color); }
+std::optional<std::string> NextBoardColor(std::string_view color) { return NextInCycle(kBoardColors, color); }
+
+std::optional<std::string> AcceptedDisplayName(std::string_view typed, std::string_view stored) {
+  std::string clean;
+  std::size_t characters = 0;
+  for (const std::string& character : engine::SplitCharacters(typed)) {
+    if (engine::IsControlCharacter(character)) continue;
+    if (characters == GeneralGameSettings::kLongestName) break;
+    clean += character;
+    ++characters;
+  }
+  const std::string name(engine::Trim(clean));
+  if (engine::CountCharacters(name) < GeneralGameSettings::kShortestName || name == stored) return std::nullopt;
+  return name;
+}
+
+void GeneralGameSettings::SettingsToggle() { StartRoutine(SettingsPopupToggle()); }
+
+engine::Routine GeneralGameSettings::SettingsPopupToggle() {
+  if (!settingPopup || !settingBlack) co_return;
+  if (!settingPopup->Active()) {
+    settingBlack->SetActive(true);
+    settingPopup->SetActive(true);
+    ClearTypedName();
+    ShowSoundButton(Prefs().GetGameVolume() != 0);
+    SettingsTranslations();
+    popup::GrowIn(Tw(), *settingPopup);
+    co_return;
+  }
+  popup::ShrinkAway(Tw(), *settingPopup);
+  co_await engine::Wait{popup::kHideDelaySeconds};
+  settingBlack->SetActive(false);
+  settingPopup->SetActive(false);
+}
+
+void GeneralGameSettings::CardStyleButton() {
+  Prefs().SetCardStyle(NextCardStyle(Prefs().GetCardStyle()));
+  CardStyleDemons();
+}
+
+void GeneralGameSettings::GameLenghtButton() {
+  Prefs().SetGameLenght(NextGameLenght(Prefs().GetGameLenght()));
+  GameLenghtDemons();
+}
+
+void GeneralGameSettings::GameDifButton() {
+  Prefs().SetGameDif(NextGameDif(Prefs().GetGameDif()));
+  GameDifDemons();
+}
+
+void GeneralGameSettings::CardColorButton() {
+  const auto next = NextCardColor(Prefs().GetCardColor());
+  if (!next) return;
+  Prefs().SetCardColor(*next);
+  CardColorDemons();
+}
+
+void GeneralGameSettings::BgColorButton() {
+  const auto next = NextBgColor(Prefs().GetGameBg());
+  if (!next) return;
+  Prefs().SetGameBg(*next);
+  BgColorDemons();
+}
+
+void GeneralGameSettings::BoardColorButton() {
+  const auto next = NextBoardColor(Prefs().GetBoardTheme());
+  if (!next) return;
+  Prefs().SetBoardTheme(*next);
+  BoardColorDemons();
+}
+
+void GeneralGameSettings::LanguageButton() {
+  Prefs().SetGameLanguage(NextLanguage(Prefs().GetGameLanguage()));
+  ShowLanguageButton();
+  SettingsTranslations();
+}
+
+void GeneralGameSettings::SoundButton() {
+  const int volume = NextVolume(Prefs().GetGameVolume());
+  Prefs().SetGameVolume(volume);
+  ShowSoundButton(volume != 0);
+}
+
+void GeneralGameSettings::AvatarButton() {
+  if (auto* avatars = TryGet<AvatarManager>()) avatars->AvatarPopupToggle();
+}
+
+void GeneralGameSettings::ApplyButton() {
+  StartRoutine(SettingsPopupToggle());
+  ChangeDisplayName();
+  if (auto* landing = TryGet<LandingPageManager>()) {
+    landing->SetPlayerAvatarLanding();
+    landing->SetPlayerNameLanding();
+  }
+}
+
+void GeneralGameSettings::TutorialButton() { Eng().LoadScreen("Tutorial"); }
+
+void GeneralGameSettings::ResetEverythingButton() {
+  StartRoutine(SettingsPopupToggle());
+  Prefs().RestartThemes(engine::IsTurkish(Eng().Device().systemLanguage));
+}
+
+engine::Node* GeneralGameSettings::NameField() const {
+  return playerName ? playerName->Child("NameInput") : nullptr;
+}
+
+void GeneralGameSettings::ChangeDisplayName() {
+  engine::Node* field = NameField();
+  engine::Node* typed = field ? field->Child("Area/Txt") : nullptr;
+  if (!typed || !typed->text) return;
+  if (const auto name = AcceptedDisplayName(typed->text->text, Prefs().GetPlayerName())) Prefs().SetPlayerName(*name);
+}
+
+void GeneralGameSettings::ClearTypedName() {
+  engine::Node* field = NameField();
+  if (!field) return;
+  if (field->textField) field->textField->value.clear();
+  SetText(field->Child("Area/Txt"), "");
+  if (engine::Node* hint = field->Child("Area/Placeholder")) hint->SetActive(true);
+}
+
+}  // namespace game

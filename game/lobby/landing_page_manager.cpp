@@ -1,0 +1,214 @@
+#include "game/lobby/landing_page_manager.h"
+
+#include <string>
+
+#include "game/lobby/sound_manager.h"
+#include "game/profile/game_stats_manager.h"
+#include "game/profile/level_manager.h"
+#include "game/profile/player_profile_manager.h"
+#include "game/services/ads_manager.h"
+
+namespace game {
+
+namespace popup {
+
+void GrowIn(engine::Tweens& tweens, engine::Node& node) {
+  node.localScale = {0, 0};
+  auto& grow = tweens.MakeSequence();
+  grow.Append(tweens.Scale(node, kOvershoot, kStepSeconds));
+  grow.Append(tweens.Scale(node, kSettle, kStepSeconds));
+  grow.Append(tweens.Scale(node, 1.f, kStepSeconds));
+}
+
+void ShrinkAway(engine::Tweens& tweens, engine::Node& node) {
+  auto& shrink = tweens.MakeSequence();
+  shrink.Append(tweens.Scale(node, kOvershoot, kStepSeconds));
+  shrink.Append(tweens.Scale(node, 0.f, kStepSeconds));
+}
+
+}  // namespace popup
+
+namespace {
+// Every value the offer can have once it was shown; anything else means it was never offered.
+bool TutorialWasOffered(const std::string& state) {
+  return state == "Opened" || state == "Know" || state == "Started" || state == "Finished";
+}
+
+void Show(engine::Node* node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+}  // namespace
+
+void LandingPageManager::Start() {
+  SetBackgroundColor();
+  if (!State().lobby.landingFirst) {
+    if (TutorialWasOffered(Prefs().GetTutorial())) {
+      StartRoutine(Get<LandingPopupManager>().PopupStartOrder());
+    } else {
+      Prefs().SetTutorial("Opened");
+      StartRoutine(TutorialPopup());
+    }
+    State().lobby.landingFirst = true;
+  }
+  Get<LevelManager>().CalculateUserLevel();
+  SetPlayerAvatarLanding();
+  SetPlayerNameLanding();
+  SetPlayerStats();
+  WinStreakCheck();
+  if (Ctx().ads) Ctx().ads->DestroyAd();
+}
+
+void LandingPageManager::SetBackgroundColor() {
+  if (landingBg && landingBg->image) landingBg->image->color = kBackground;
+}
+
+void LandingPageManager::SetPlayerAvatarLanding() { SetSprite(playerPicture, AvatarPath(Prefs().GetPlayerAvatar())); }
+
+void LandingPageManager::SetPlayerNameLanding() { SetText(playerNameTxt, Prefs().GetPlayerName()); }
+
+void LandingPageManager::SetPlayerStats() {
+  const GameStatsManager& stats = Get<GameStatsManager>();
+  SetText(playerPisti, stats.ScoreTextCalculation(State().stats.pistiGeneral));
+  SetText(playerWin, stats.ScoreTextCalculation(State().stats.winGeneral));
+}
+
+void LandingPageManager::WinStreakCheck() {
+  StatsState& stats = State().stats;
+  if (stats.winStreak >= 1) {
+    if (Prefs().GetLastGame() != "started") {
+      StartRoutine(WinStreakAnim());
+      return;
+    }
+    // The last match was left before its end: the streak is lost.
+    stats.winStreak = 0;
+    Prefs().SetWinStreakCount(0);
+    Prefs().SetPreWinStreak(0);
+  }
+  Show(winStreakContainer, false);
+}
+
+void LandingPageManager::ShowStreak(int streak) {
+  Show(winStreakContainer, true);
+  SetText(winStreakTxt, std::to_string(streak));
+  SetText(winStreakSubTxt, std::to_string(streak));
+}
+
+engine::Routine LandingPageManager::WinStreakAnim() {
+  const int streak = State().stats.winStreak;
+  if (streak == Prefs().GetPreWinStreak()) {
+    ShowStreak(streak);
+    co_return;
+  }
+  Prefs().SetPreWinStreak(streak);
+  ShowStreak(streak);
+  for (engine::Node* label : {winStreakTxt, winStreakSubTxt}) {
+    if (!label || !label->text) continue;
+    label->localScale = {kStreakStartScale, kStreakStartScale};
+    label->text->color.a = 0;
+  }
+  co_await engine::Wait{kStreakDelaySeconds};
+  for (engine::Node* label : {winStreakTxt, winStreakSubTxt}) {
+    if (label && label->text) StreakTextAnim(*label);
+  }
+}
+
+void LandingPageManager::StreakTextAnim(engine::Node& label) {
+  Tw().FadeText(label, 1.f, kStreakFadeSeconds);
+  auto& land = Tw().MakeSequence();
+  land.Append(Tw().Scale(label, kStreakUndershoot, kStreakShrinkSeconds));
+  land.Append(Tw().Scale(label, 1.f, kStreakSettleSeconds));
+}
+
+engine::Routine LandingPageManager::LevelUpToggle(int currentLevel) {
+  if (!levelPopup || !levelBlack) co_return;
+  if (!levelPopup->Active()) {
+    StopLevelUpLoops();
+    levelBlack->SetActive(true);
+    levelPopup->SetActive(true);
+    levelPopup->localScale = {0, 0};
+    SetSprite(levelPopup->Child("LowerText"), Tr("Images/LandingScreen/LevelUpTR", "Images/LandingScreen/LevelUpENG"));
+    TapToCloseAction();
+    SetText(levelText, std::to_string(currentLevel));
+    popup::GrowIn(Tw(), *levelPopup);
+    if (auto* sound = TryGet<SoundManager>()) sound->LevelUpSound();
+    if (engine::Node* burst = Scene().Find("BurstLevel")) {
+      // Each loop turns one more degree from where the last one ended: an endless slow spin.
+      burst->localRotation = 0;
+      burstSpin_ = &Tw().Rotate(*burst, kBurstStepDegrees, kBurstStepSeconds)
+                        .SetEase(engine::Ease::Linear)
+                        .SetLoops(-1, engine::LoopType::Incremental);
+    }
+    co_return;
+  }
+  popup::ShrinkAway(Tw(), *levelPopup);
+  co_await engine::Wait{popup::kHideDelaySeconds};
+  StopLevelUpLoops();
+  levelBlack->SetActive(false);
+  levelPopup->SetActive(false);
+  State().lobby.levelPassed = true;
+}
+
+void LandingPageManager::TapToCloseAction() {
+  if (!tapToClose) return;
+  tapToClose->SetActive(true);
+  SetText(tapToClose, Tr("Tıkla Kapat", "Tap to Close"));
+  tapToClose->localScale = {1, 1};
+  tapPulse_ = &Tw().Scale(*tapToClose, kTapPulseScale, kTapPulseSeconds).SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void LandingPageManager::StopLevelUpLoops() {
+  // Only this controller makes these loops and nothing else ends the lobby's tweens, so a held
+  // loop is alive until it is killed here.
+  if (burstSpin_) burstSpin_->Kill();
+  burstSpin_ = nullptr;
+  if (tapPulse_) tapPulse_->Kill();
+  tapPulse_ = nullptr;
+}
+
+void LandingPageManager::ClaimLevelUpButton() { StartRoutine(LevelUpToggle(0)); }
+
+engine::Routine LandingPageManager::TutorialPopup() {
+  if (!tutorialPopup || !tutorialBlack) co_return;
+  if (!tutorialPopup->Active()) {
+    tutorialBlack->SetActive(true);
+    tutorialPopup->SetActive(true);
+    tutorialPopup->localScale = {0, 0};
+    SetText(tutorialPopup->Child("Txt"),
+            Tr("Hızlı Bir Pişti Eğitimine Ne Dersin?", "Would You Like To Play Tutorial Game?"));
+    SetText(tutorialPopup->Child("LogoutYes/Txt"), Tr("Evet", "Yes"));
+    SetText(tutorialPopup->Child("LogoutNo/Txt"), Tr("Hayır", "No"));
+    popup::GrowIn(Tw(), *tutorialPopup);
+    co_return;
+  }
+  popup::ShrinkAway(Tw(), *tutorialPopup);
+  co_await engine::Wait{popup::kHideDelaySeconds};
+  StartRoutine(Get<LandingPopupManager>().PopupStartOrder());
+  tutorialBlack->SetActive(false);
+  tutorialPopup->SetActive(false);
+}
+
+void LandingPageManager::TutorialYes() {
+  Eng().LoadScreen("Tutorial");
+  Prefs().SetTutorial("Started");
+}
+
+void LandingPageManager::TutorialNo() {
+  StartRoutine(TutorialPopup());
+  Prefs().SetTutorial("Know");
+}
+
+void LandingPageManager::PlayGameButton() {
+  auto& profile = Get<PlayerProfileManager>();
+  profile.SetPlayerDetails();
+  profile.PickBot();
+  Eng().LoadScreen("Game");
+}
+
+engine::Routine LandingPopupManager::PopupStartOrder() {
+  auto& level = Get<LevelManager>();
+  level.CalculateUserLevel();
+  StartRoutine(level.ForLevelAnimation());
+  while (!State().lobby.levelPassed) co_await engine::Wait{kPollSeconds};
+}
+
+}  // namespace game

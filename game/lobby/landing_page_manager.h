@@ -1,0 +1,95 @@
+#pragma once
+// LandingPageManager drives the lobby: the player's picture, counts, level widget and win streak,
+// the tutorial offer, the level-up popup and the play button. LandingPopupManager runs the order in
+// which the lobby's automatic popups appear at the first lobby visit of a run.
+
+#include "engine/node.h"
+#include "engine/routine.h"
+#include "engine/tween.h"
+#include "game/core/game_controller.h"
+
+namespace game {
+
+// The lobby's popups grow in from nothing past their size and settle, and shrink away the same way.
+namespace popup {
+inline constexpr float kStepSeconds = 0.2f;
+inline constexpr float kOvershoot = 1.2f;
+inline constexpr float kSettle = 0.9f;
+// A closing popup is hidden once it has shrunk away.
+inline constexpr double kHideDelaySeconds = 0.4;
+
+// Sets the popup's scale to 0 and grows it to 1.2, 0.9 and 1.
+void GrowIn(engine::Tweens& tweens, engine::Node& popup);
+// Scales the popup to 1.2 and then to 0.
+void ShrinkAway(engine::Tweens& tweens, engine::Node& popup);
+}  // namespace popup
+
+class LandingPageManager : public GameController {
+ public:
+  using GameController::GameController;
+  // The lobby start: background, the first-visit popups, level, picture, counts, streak, no banner.
+  void Start() override;
+
+  void SetBackgroundColor();
+  void SetPlayerAvatarLanding();
+  // The name under the picture in the top bar.
+  void SetPlayerNameLanding();
+  void SetPlayerStats();
+  void WinStreakCheck();
+  // Opens the level-up popup for `currentLevel`, or closes it when it is open.
+  engine::Routine LevelUpToggle(int currentLevel);
+  void ClaimLevelUpButton();
+  // Opens the tutorial offer, or closes it (and starts the popup order) when it is open.
+  engine::Routine TutorialPopup();
+  void TutorialYes();
+  void TutorialNo();
+  void PlayGameButton();
+
+  engine::Node* landingBg = nullptr;
+  engine::Node* playerPicture = nullptr;
+  engine::Node* playerNameTxt = nullptr;
+  engine::Node* playerWin = nullptr;
+  engine::Node* playerPisti = nullptr;
+  engine::Node* levelBlack = nullptr;
+  engine::Node* levelPopup = nullptr;
+  engine::Node* levelText = nullptr;
+  engine::Node* tapToClose = nullptr;
+  engine::Node* tutorialBlack = nullptr;
+  engine::Node* tutorialPopup = nullptr;
+  engine::Node* winStreakContainer = nullptr;
+  engine::Node* winStreakTxt = nullptr;
+  engine::Node* winStreakSubTxt = nullptr;
+
+  static constexpr engine::Color kBackground{24 / 255.f, 105 / 255.f, 18 / 255.f, 1};
+  static constexpr float kStreakStartScale = 5.f;
+  static constexpr double kStreakDelaySeconds = 0.3;
+  static constexpr float kStreakFadeSeconds = 0.15f;
+  static constexpr float kStreakUndershoot = 0.9f;
+  static constexpr float kStreakShrinkSeconds = 0.25f;
+  static constexpr float kStreakSettleSeconds = 0.15f;
+  static constexpr float kBurstStepDegrees = 1.f;
+  static constexpr float kBurstStepSeconds = 0.05f;
+  static constexpr float kTapPulseScale = 1.2f;
+  static constexpr float kTapPulseSeconds = 0.4f;
+
+ private:
+  engine::Routine WinStreakAnim();
+  void StreakTextAnim(engine::Node& label);
+  void ShowStreak(int streak);
+  void TapToCloseAction();
+  // The endless loops of the level-up popup, stopped when it closes so an idle lobby rests.
+  void StopLevelUpLoops();
+  engine::Tween* burstSpin_ = nullptr;
+  engine::Tween* tapPulse_ = nullptr;
+};
+
+class LandingPopupManager : public GameController {
+ public:
+  using GameController::GameController;
+  // Level widget, level-up check, then waits until the level step is over.
+  engine::Routine PopupStartOrder();
+
+  static constexpr double kPollSeconds = 0.2;
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/match/deal_manager.h"
+
+#include "game/match/deck_manager.h"
+
+namespace game {
+
+DealManager::DealManager(GameContext& context) : GameController(context), jackList(InitialJackList()) {}
+
+void DealManager::DealDeck() {
+  DeckManager& deckManager = Get<DeckManager>();
+  deckManager.ClearAllLists();
+  deck = GenerateDeck();
+  Shuffle(deck, Rng());
+  DeckState& state = State().deck;
+  DealCards({deck, jackList, state.firstFourList, state.playerCardList, state.opponentCardList}, Rng(), Log());
+  Ctx().trace.Deal(Now(), state.firstFourList, state.playerCardList, state.opponentCardList);
+  deckManager.GenerateCards();
+}
+
+void DealManager::PickTurnCards() {
+  const DeckState& state = State().deck;
+  game::PickTurnCards(state.playerCardList, state.opponentCardList, State().deal.playerTurnCards,
+                      State().deal.opponentTurnCards);
+}
+
+}  // namespace game

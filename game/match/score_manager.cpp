@@ -1,0 +1,159 @@
+#include "game/match/score_manager.h"
+
+#include "game/match/card_code.h"
+#include "game/match/rules.h"
+
+namespace game {
+
+namespace {
+// A label that changes bounces up and back.
+constexpr float kBounceScale = 1.5f;
+constexpr float kBounceSeconds = 0.1f;
+// Points of a pişti and of a jack pişti, in place of the pile's card points.
+constexpr int kPistiPoints = 10;
+constexpr int kJackPistiPoints = 25;
+// The side that took more cards in a deal.
+constexpr int kMostCardsBonus = 3;
+// The taken-card counters go back to 0 a moment after the bonus.
+constexpr double kTakenCountResetSeconds = 0.5;
+// The floating "+N": it appears, rises above its score, grows and fades in, then goes.
+constexpr double kGreenAppearSeconds = 0.1;
+constexpr double kGreenStartSeconds = 0.2;
+constexpr float kGreenRise = 0.5f;
+constexpr float kGreenRiseSeconds = 0.6f;
+constexpr float kGreenScale = 1.5f;
+constexpr float kGreenGrowSeconds = 0.4f;
+constexpr float kGreenFadeSeconds = 0.3f;
+constexpr double kGreenLingerSeconds = 0.8;
+constexpr int kGreenNameMin = 1000;
+constexpr int kGreenNameMaxExclusive = 9999;
+
+bool IsSide(const std::string& side) { return side == "player" || side == "opponent"; }
+
+void Colour(engine::Node* label, const std::string& colour) {
+  if (!label || colour == "keep") return;
+  if (!label->text) label->text.emplace();
+  label->text->color = colour == "gold" ? ScoreManager::kGold : ScoreManager::kWhite;
+}
+}  // namespace
+
+void ScoreManager::ClearAllScores() { State().score = ScoreState{}; }
+
+void ScoreManager::ScoreValueControl(const std::string& pickedCard) {
+  const int value = CardValue(pickedCard);
+  if (value == 0) return;
+  State().score.scoreInTheMiddle += value;
+  AddMiddleScore();
+}
+
+void ScoreManager::FirstThreeCardsValue(const engine::Node& pickedCard) {
+  State().score.firstThreeScore += CardValue(pickedCard.Name());
+}
+
+void ScoreManager::AddMiddleScore() {
+  Bounce(scoreMiddleCounter);
+  SetText(scoreMiddleCounter, std::to_string(State().score.scoreInTheMiddle));
+}
+
+void ScoreManager::AddPlayersScore(const std::string& byWho) {
+  if (!IsSide(byWho)) return;
+  ScoreState& score = State().score;
+  const bool player = byWho == "player";
+  const int gained = score.scoreInTheMiddle;
+  score.scoreInTheMiddle = 0;
+  int& sideScore = player ? score.playerScore : score.opponentScore;
+  sideScore += gained;
+  engine::Node* label = player ? playerScoreCounter : opponentScoreCounter;
+  Bounce(label);
+  SetText(label, std::to_string(sideScore));
+  SetText(scoreMiddleCounter, std::to_string(score.scoreInTheMiddle));
+  if (gained >= 1) StartRoutine(ScoreGreenAnim(gained, byWho));
+  ScoreColorChange(byWho);
+}
+
+void ScoreManager::AddPistiScore(const std::string& byWho, const std::string& condition) {
+  if (!IsSide(byWho)) return;
+  ScoreState& score = State().score;
+  const bool player = byWho == "player";
+  const int points = condition == "normal" ? kPistiPoints : kJackPistiPoints;
+  // The card points lying in a pişti pile are dropped.
+  score.scoreInTheMiddle = 0;
+  int& sideScore = player ? score.playerScore : score.opponentScore;
+  sideScore += points;
+  SetText(scoreMiddleCounter, "0");
+  engine::Node* label = player ? playerScoreCounter : opponentScoreCounter;
+  Bounce(label);
+  SetText(label, std::to_string(sideScore));
+  StartRoutine(ScoreGreenAnim(points, byWho));
+  ScoreColorChange(byWho);
+}
+
+void ScoreManager::GameEndCardScore() {
+  ScoreState& score = State().score;
+  if (score.playerCardCount != score.opponentCardCount) {
+    const bool player = score.playerCardCount > score.opponentCardCount;
+    int& sideScore = player ? score.playerScore : score.opponentScore;
+    sideScore += kMostCardsBonus;
+    engine::Node* label = player ? playerScoreCounter : opponentScoreCounter;
+    Bounce(label);
+    StartRoutine(ScoreGreenAnim(kMostCardsBonus, player ? "player" : "opponent"));
+    SetText(label, std::to_string(sideScore));
+  }
+  StartRoutine(EndGameTakenCards());
+}
+
+engine::Routine ScoreManager::EndGameTakenCards() {
+  co_await engine::Wait{kTakenCountResetSeconds};
+  State().score.playerCardCount = 0;
+  State().score.opponentCardCount = 0;
+  SetText(Scene().Find("PlayerTakenCounter"), "0");
+  SetText(Scene().Find("OpponentTakenCounter"), "0");
+}
+
+void ScoreManager::ScoreColorChange(const std::string& byWho) {
+  if (!IsSide(byWho)) return;
+  const ScoreState& score = State().score;
+  const bool player = byWho == "player";
+  const int sideScore = player ? score.playerScore : score.opponentScore;
+  const int otherScore = player ? score.opponentScore : score.playerScore;
+  const ScoreColours colours = game::ScoreColorChange(sideScore, otherScore, MatchTarget(Prefs().GetGameLenght()));
+  engine::Node* sideLabel = player ? playerScoreCounter : opponentScoreCounter;
+  engine::Node* otherLabel = player ? opponentScoreCounter : playerScoreCounter;
+  Colour(sideLabel, colours.side);
+  Colour(otherLabel, colours.other);
+  SetText(otherLabel, std::to_string(otherScore));
+}
+
+engine::Routine ScoreManager::ScoreGreenAnim(int score, std::string who) {
+  const engine::NodeRef anchor(who == "player" ? playerScoreCounter : opponentScoreCounter);
+  co_await engine::Wait{kGreenAppearSeconds};
+  if (!greenPoint || !anchor) co_return;
+  const engine::Vec3 at = anchor->WorldPosition();
+  engine::Node& label = Scene().Instantiate(*greenPoint, at, 0);
+  label.SetActive(true);
+  if (engine::Node* collector = Scene().Find("PointCollector")) label.SetParent(collector, true);
+  label.SetName("anim" + std::to_string(Rng().Range(kGreenNameMin, kGreenNameMaxExclusive)));
+  label.localScale = {0, 0};
+  if (!label.text) label.text.emplace();
+  label.text->color = kGreen.WithAlpha(0);
+  SetText(&label, "+" + std::to_string(score));
+  const engine::NodeRef floating(&label);
+  co_await engine::Wait{kGreenStartSeconds};
+
+  if (floating) {
+    Tw().MoveY(*floating.get(), (anchor ? anchor->WorldPosition().y : at.y) + kGreenRise, kGreenRiseSeconds);
+    Tw().Scale(*floating.get(), kGreenScale, kGreenGrowSeconds);
+    Tw().FadeText(*floating.get(), 1.f, kGreenFadeSeconds);
+  }
+  co_await engine::Wait{kGreenLingerSeconds};
+  Scene().Destroy(floating.get());
+}
+
+void ScoreManager::Bounce(engine::Node* label) {
+  if (!label) return;
+  engine::Sequence& bounce = Tw().MakeSequence();
+  bounce.Append(Tw().Scale(*label, kBounceScale, kBounceSeconds));
+  bounce.Append(Tw().Scale(*label, 1.f, kBounceSeconds));
+}
+
+}  // namespace game

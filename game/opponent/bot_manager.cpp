@@ -1,0 +1,37 @@
+#include "game/opponent/bot_manager.h"
+
+#include "game/match/deck_manager.h"
+#include "game/opponent/bot_choice.h"
+
+namespace game {
+
+void BotManager::BotPlay() {
+  if (State().logic.gameEnd) return;
+  StartRoutine(BotPlayLogic());
+}
+
+engine::Routine BotManager::BotPlayLogic() {
+  // The bot waits until the previous throw has been resolved.
+  while (State().deck.takenProtection) co_await engine::NextFrame{};
+  const auto choice = BotImmediateChoice(State().deal.opponentTurnCards, State().deck.cardsInTheMiddle,
+                                         Prefs().GetGameDif(), botPistiCount);
+  if (choice) {
+    Queue(*choice);
+  } else {
+    StartRoutine(BotPlayRandomCard());
+  }
+}
+
+engine::Routine BotManager::BotPlayRandomCard() {
+  co_await engine::Wait{0};
+  Queue(BotRandomChoice(State().deal.opponentTurnCards, State().deal.playerTurnCards, Prefs().GetGameDif(),
+                        State().stats.winStreak, Rng()));
+}
+
+void BotManager::Queue(const std::string& code) {
+  // An empty hand names nothing, and nothing is queued.
+  if (code.empty()) return;
+  Get<DeckManager>().CardOrderCheck("O-" + code);
+}
+
+}  // namespace game

@@ -1,0 +1,142 @@
+#pragma once
+// The pieces of the Game screen's builder: the table, the popups and the in-game menu, each made
+// by its own function, and the few widgets they share. The builder wires the nodes into the
+// controllers afterwards.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/engine.h"
+#include "engine/node.h"
+#include "engine/screen.h"
+#include "game/table/end_game_manager.h"
+
+namespace game::game_screen {
+
+// Labels on the table are white over a dark shadow; on the cream panels they are dark over a
+// light one.
+inline constexpr engine::Color kWhite{1, 1, 1, 1};
+inline constexpr engine::Color kDarkShadow{0, 0, 0, 0.55f};
+inline constexpr engine::Color kInk{0.24f, 0.16f, 0.09f, 1};
+inline constexpr engine::Color kLightShadow{1, 1, 1, 0.6f};
+
+// Drawing orders of the popups: each popup draws in its own band of the "Popup" layer, so that
+// the later ones lie above the earlier ones and a label sits right above its shadow.
+inline constexpr int kThreeCardOrder = 10;
+inline constexpr int kDeckEndOrder = 20;
+inline constexpr int kMenuOrder = 30;
+inline constexpr int kQuestionOrder = 40;
+inline constexpr int kEndGameOrder = 50;
+
+// A picture drawn at a given size in reference pixels, whether or not its sprite is painted yet.
+engine::Node& SizedPicture(engine::Engine& engine, engine::Node& parent, std::string name, std::string_view sprite,
+                           float widthPx, float heightPx, float x, float y);
+// A label with its "Sub" shadow, the shadow drawn at `order` and the label just above it.
+engine::Node& ShadowText(engine::Node& parent, std::string name, std::string text, float size, engine::Color color,
+                         engine::Color shadow, float x, float y, float width, int order);
+// A picture that is a button, with an optional icon on it.
+engine::Node& PictureButton(engine::Engine& engine, engine::Node& parent, std::string name, std::string_view sprite,
+                            float widthPx, float heightPx, float x, float y, std::function<void()> onClick,
+                            std::string_view icon = {}, float iconPx = 90);
+
+// The table's nodes that controllers are given.
+struct TableNodes {
+  engine::Node* hud = nullptr;  // the group of the "UI" layer
+  engine::Node* gameBg = nullptr;
+  engine::Node* playerCardContainer = nullptr;
+  engine::Node* opponentCardContainer = nullptr;
+  engine::Node* playerInfoBar = nullptr;
+  engine::Node* opponentInfoBar = nullptr;
+  engine::Node* deck = nullptr;  // the remaining deck's picture, where new cards appear
+  engine::Node* deckCountText = nullptr;
+  engine::Node* playerTakenCards = nullptr;
+  engine::Node* opponentTakenCards = nullptr;
+  engine::Node* playerContainer = nullptr;
+  engine::Node* opponentContainer = nullptr;
+  engine::Node* middleContainer = nullptr;
+  engine::Node* cardHolder = nullptr;
+  engine::Node* cardTemplate = nullptr;
+  engine::Node* scoreMiddleCounter = nullptr;
+  engine::Node* playerScoreCounter = nullptr;
+  engine::Node* opponentScoreCounter = nullptr;
+  engine::Node* greenPoint = nullptr;
+  engine::Node* playerCountDown = nullptr;
+  engine::Node* opponentCountDown = nullptr;
+  engine::Node* playerIndicatorOut = nullptr;
+  engine::Node* playerIndicatorIn = nullptr;
+  engine::Node* opponentIndicatorOut = nullptr;
+  engine::Node* opponentIndicatorIn = nullptr;
+  engine::Node* threeCardIcon = nullptr;
+  engine::Node* pistiAnimIcon = nullptr;
+  engine::Node* playerName = nullptr;
+  engine::Node* opponentName = nullptr;
+  engine::Node* playerRank = nullptr;
+  engine::Node* opponentRank = nullptr;
+  engine::Node* playerAvatar = nullptr;
+  engine::Node* opponentAvatar = nullptr;
+};
+
+struct ThreeCardNodes {
+  engine::Node* container = nullptr;
+  engine::Node* animCont = nullptr;
+  engine::Node* first = nullptr;
+  engine::Node* second = nullptr;
+  engine::Node* third = nullptr;
+};
+
+struct DeckEndNodes {
+  engine::Node* endTurnBlack = nullptr;
+  engine::Node* endTurnPopup = nullptr;
+  engine::Node* titleTxt = nullptr;
+  engine::Node* dealCardsTxt = nullptr;
+  engine::Node* playerPicture = nullptr;
+  engine::Node* opponentPicture = nullptr;
+  engine::Node* playerScoreTxt = nullptr;
+  engine::Node* playerPistiTxt = nullptr;
+  engine::Node* opponentScoreTxt = nullptr;
+  engine::Node* opponentPistiTxt = nullptr;
+};
+
+// One result popup's side-by-side results.
+struct ResultNodes {
+  engine::Node* popup = nullptr;
+  engine::Node* title = nullptr;
+  engine::Node* playerName = nullptr;
+  engine::Node* opponentName = nullptr;
+  engine::Node* playerPicture = nullptr;
+  engine::Node* opponentPicture = nullptr;
+  engine::Node* playerLevel = nullptr;
+  engine::Node* opponentLevel = nullptr;
+  engine::Node* playerScore = nullptr;
+  engine::Node* opponentScore = nullptr;
+  engine::Node* playerPisti = nullptr;
+  engine::Node* opponentPisti = nullptr;
+  engine::Node* playAgain = nullptr;  // the play-again button
+  engine::Node* playAgainLabel = nullptr;
+};
+
+struct EndGameNodes {
+  engine::Node* endGameBg = nullptr;
+  ResultNodes win, lose;
+  WinCelebration celebration;
+};
+
+struct MenuNodes {
+  engine::Node* settingBlack = nullptr;
+  engine::Node* settingPopup = nullptr;
+  engine::Node* questionBlack = nullptr;
+  engine::Node* questionPopup = nullptr;
+  engine::Node* questionTxt = nullptr;
+  engine::Node* questionYes = nullptr;
+  engine::Node* questionNo = nullptr;
+  engine::Node* soundButtonIcon = nullptr;
+};
+
+TableNodes BuildTable(engine::Screen& screen, engine::Node& root);
+ThreeCardNodes BuildThreeCardOverlay(engine::Screen& screen, engine::Node& popups);
+DeckEndNodes BuildDeckEndPopup(engine::Screen& screen, engine::Node& popups);
+EndGameNodes BuildEndGamePopups(engine::Screen& screen, engine::Node& popups);
+MenuNodes BuildMenu(engine::Screen& screen, engine::Node& hud, engine::Node& popups, bool soundOn);
+
+}  // namespace game::game_screen

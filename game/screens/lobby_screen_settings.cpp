@@ -1,0 +1,100 @@
+// The settings popup: the player's picture and name field, the language and sound buttons, six
+// option rows, the tutorial row, and the reset and apply buttons. Its texts are drawn when it opens.
+
+#include "game/lobby/general_game_settings.h"
+#include "game/screens/lobby_screen_parts.h"
+
+namespace game::lobby_ui {
+
+namespace {
+
+using build::Px;
+
+constexpr engine::Color kHint{0.45f, 0.48f, 0.56f, 1};
+
+// An option row: its picture takes the touch; "Icon" on the left, caption "SubTxt" over value "Txt".
+engine::Node& OptionRow(engine::Engine& engine, engine::Node& panel, std::string name, float x, float y,
+                        std::function<void()> onClick) {
+  engine::Node& row = PictureAt(engine, panel, std::move(name), "UI/OptionRow", x, y);
+  // The icon's picture comes with the value it shows.
+  engine::Node& icon = build::Group(row, "Icon", Px(-148), 0);
+  icon.size = {Px(120), Px(120)};
+  build::Label(row, "SubTxt", "", 28, kInkSoft, Px(62), Px(36), Px(290), false);
+  build::Label(row, "Txt", "", 36, kInk, Px(62), Px(-22), Px(290));
+  build::MakeButton(row, std::move(onClick));
+  return row;
+}
+
+void BuildProfileRow(engine::Engine& engine, engine::Node& panel, GeneralGameSettings& settings) {
+  engine::Node& avatarButton = build::Group(panel, "AvatarButton", Px(-318), Px(505));
+  avatarButton.size = {Px(230), Px(230)};
+  settings.playerAvatar = &PictureAt(engine, avatarButton, "playerAvatar", "Images/Avatars/1", 0, 0, 0.82f);
+  PictureAt(engine, avatarButton, "Frame", "UI/AvatarFrame", 0, 0, 0.9f);
+  build::MakeButton(avatarButton, [&settings] { settings.AvatarButton(); });
+
+  engine::Node& row = build::Group(panel, "playerName", Px(140), Px(572));
+  settings.playerName = &row;
+  engine::Node& input = PictureAt(engine, row, "NameInput", "UI/TextField", 0, 0);
+  engine::Node& area = build::Group(input, "Area", 0, 0);
+  engine::Node& typed = build::Label(area, "Txt", "", 44, kInk, 0, 0, Px(560));
+  typed.text->align = engine::TextAlign::Left;
+  engine::Node& hint = build::Label(area, "Placeholder", "", 44, kHint, 0, 0, Px(560), false);
+  hint.text->align = engine::TextAlign::Left;
+  input.textField.emplace();
+  input.textField->maxLength = GeneralGameSettings::kLongestName;
+  input.textField->label = &typed;
+  input.textField->placeholder = &hint;
+
+  engine::Node& language = PictureAt(engine, panel, "languageButton", "Images/BigSetting/ButtonENG", -40, 432);
+  language.size = {Px(260), Px(110)};
+  build::MakeButton(language, [&settings] { settings.LanguageButton(); });
+  settings.languageButton = &language;
+
+  engine::Node& sound = PictureAt(engine, panel, "soundButton", "Images/SmallSetting/SmallSettingSoundOn", 385, 432);
+  sound.size = {Px(130), Px(130)};
+  build::MakeButton(sound, [&settings] { settings.SoundButton(); });
+  settings.soundButton = &sound;
+}
+
+}  // namespace
+
+void BuildSettingsPopup(engine::Engine& engine, engine::Node& root, GeneralGameSettings& settings) {
+  engine::Node& dimmer = build::Dimmer(root, "settingBlack");
+  dimmer.layer = "Popup";
+  dimmer.order = kSettingsOrder;
+  settings.settingBlack = &dimmer;
+
+  engine::Node& panel = PictureAt(engine, root, "settingPopup", "UI/PanelLarge", 0, -20);
+  panel.layer = "Popup";
+  panel.order = kSettingsOrder;
+  panel.SetActive(false);
+  settings.settingPopup = &panel;
+
+  engine::Node& header = PictureAt(engine, panel, "Header", "UI/PanelHeader", 0, 770);
+  settings.settingTitle = &ShadowText(header, "settingTitle", "", 64, kWhite, 0, Px(12), Px(600));
+
+  engine::Node& close = PictureAt(engine, panel, "SettingsCloseButton", "UI/ButtonRound", 445, 735, 0.62f);
+  PictureAt(engine, close, "Icon", "UI/IconClose", 0, 0);
+  build::MakeButton(close, [&settings] { settings.SettingsToggle(); });
+
+  BuildProfileRow(engine, panel, settings);
+
+  constexpr float kLeft = -228, kRight = 228, kTop = 275, kMiddle = 75, kBottom = -125;
+  settings.cardStyle = &OptionRow(engine, panel, "cardStyle", kLeft, kTop, [&settings] { settings.CardStyleButton(); });
+  settings.cardColor = &OptionRow(engine, panel, "cardColor", kRight, kTop, [&settings] { settings.CardColorButton(); });
+  settings.backgroundColor =
+      &OptionRow(engine, panel, "backgroundColor", kLeft, kMiddle, [&settings] { settings.BgColorButton(); });
+  settings.boardColor = &OptionRow(engine, panel, "boardColor", kRight, kMiddle, [&settings] { settings.BoardColorButton(); });
+  settings.gameLenght = &OptionRow(engine, panel, "gameLenght", kLeft, kBottom, [&settings] { settings.GameLenghtButton(); });
+  settings.gameDif = &OptionRow(engine, panel, "gameDif", kRight, kBottom, [&settings] { settings.GameDifButton(); });
+
+  settings.tutorial =
+      &TextButton(engine, panel, "tutorial", "UI/ButtonBlue", 0, -335, 48, [&settings] { settings.TutorialButton(); });
+  settings.tutorial->size.x = Px(560);
+  settings.cancel = &TextButton(engine, panel, "cancel", "UI/ButtonOrange", -228, -565, 52,
+                                [&settings] { settings.ResetEverythingButton(); });
+  settings.apply =
+      &TextButton(engine, panel, "apply", "UI/ButtonGreen", 228, -565, 52, [&settings] { settings.ApplyButton(); });
+}
+
+}  // namespace game::lobby_ui

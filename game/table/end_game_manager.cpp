@@ -1,0 +1,121 @@
+#include "game/table/end_game_manager.h"
+
+#include <string>
+
+#include "game/lobby/sound_manager.h"
+#include "game/match/deck_manager.h"
+#include "game/profile/game_stats_manager.h"
+#include "game/profile/player_profile_manager.h"
+#include "game/services/ads_manager.h"
+#include "game/services/review_controller.h"
+
+namespace game {
+
+namespace {
+// The popup pops in past full size, dips below it and settles.
+constexpr float kPopupStepSeconds = 0.3f;
+constexpr float kPopupOvershootScale = 1.3f;
+constexpr float kPopupUndershootScale = 0.8f;
+// The popup opens a moment after the match is decided.
+constexpr double kOpenDelaySeconds = 0.2;
+// The win title waits for the popup to settle before its pieces pop up.
+constexpr float kWinTitleWaitSeconds = 1.f;
+// A review is asked for after a win with this many pişti or more.
+constexpr int kReviewPistiCount = 4;
+
+void ShowNode(engine::Node* node) {
+  if (node) node->SetActive(true);
+}
+}  // namespace
+
+engine::Routine EndGameManager::GameWonPopup(int playerScore, int playerPisti, int opponentScore, int opponentPisti) {
+  StartRoutine(WinTitleAnim(GetScreen(), celebration, kWinTitleWaitSeconds));
+  State().logic.gameEnd = true;
+  co_await engine::Wait{kOpenDelaySeconds};
+
+  StartRoutine(ConfettiAnim(GetScreen(), celebration));
+  if (normalButton) SetText(normalButton->Child("Txt"), Tr("Tekrar Oyna", "Play Again"));
+  ShowNode(playerWinNormal);
+  ShowNode(opponentWinNormal);
+  ShowNode(endGameBg);
+  OpenPopup(endWinPopup);
+  BurstAnim(Tw(), celebration);
+  SetText(popupWinTitle, Tr("Kazandınız!", "You Won!"));
+  FillIn({playerWinName, opponentWinName, playerWinPicture, opponentWinPicture, playerWinNormal, opponentWinNormal,
+          playerWinScore, opponentWinScore, playerWinPistiScore, opponentWinPistiScore},
+         playerScore, playerPisti, opponentScore, opponentPisti);
+
+  if (auto* stats = TryGet<GameStatsManager>()) {
+    stats->PistiCalculation(playerPisti);
+    stats->WinCalculation();
+    stats->WinStreakCalculation();
+  }
+  if (auto* sound = TryGet<SoundManager>()) sound->WinGameSound();
+  Prefs().SetLastGame("done");
+  if (playerPisti >= kReviewPistiCount) {
+    if (auto* review = TryGet<ReviewController>()) StartRoutine(review->ReviewInAppPopup());
+  }
+}
+
+engine::Routine EndGameManager::GameLostPopup(int playerScore, int playerPisti, int opponentScore, int opponentPisti) {
+  // The interstitial comes with a loss in the first deal or right after the third deck end.
+  const int deckEnds = State().logic.endTurnCount;
+  if ((deckEnds == 0 || deckEnds == 3) && Ctx().ads) Ctx().ads->ShowAd();
+  State().logic.gameEnd = true;
+  co_await engine::Wait{kOpenDelaySeconds};
+
+  ShowNode(playerLoseNormal);
+  ShowNode(opponentLoseNormal);
+  SetText(buttonLoseText, Tr("Tekrar Oyna", "Play Again"));
+  ShowNode(endGameBg);
+  OpenPopup(endLosePopup);
+  SetText(popupLoseTitle, Tr("Kaybettiniz :(", "You Lost :("));
+  FillIn({playerLoseName, opponentLoseName, playerLosePicture, opponentLosePicture, playerLoseNormal,
+          opponentLoseNormal, playerLoseScore, opponentLoseScore, playerLosePistiScore, opponentLosePistiScore},
+         playerScore, playerPisti, opponentScore, opponentPisti);
+
+  if (auto* stats = TryGet<GameStatsManager>()) stats->PistiCalculation(playerPisti);
+  State().stats.winStreak = 0;
+  Prefs().SetWinStreakCount(0);
+  Prefs().SetPreWinStreak(0);
+  if (auto* sound = TryGet<SoundManager>()) sound->YouLoseSound();
+  Prefs().SetLastGame("done");
+}
+
+void EndGameManager::HomeButtonAction() {
+  if (auto* deck = TryGet<DeckManager>()) deck->ClearAllLists();
+  Eng().LoadScreen("Lobby");
+}
+
+void EndGameManager::PlayAgainButton() {
+  if (auto* deck = TryGet<DeckManager>()) deck->ClearAllLists();
+  if (auto* profile = TryGet<PlayerProfileManager>()) profile->PickBot();
+  Eng().LoadScreen("Game");
+}
+
+void EndGameManager::OpenPopup(engine::Node* popup) {
+  if (!popup) return;
+  popup->SetActive(true);
+  popup->localScale = {0, 0};
+  engine::Sequence& open = Tw().MakeSequence();
+  open.Append(Tw().Scale(*popup, kPopupOvershootScale, kPopupStepSeconds));
+  open.Append(Tw().Scale(*popup, kPopupUndershootScale, kPopupStepSeconds));
+  open.Append(Tw().Scale(*popup, 1.f, kPopupStepSeconds));
+}
+
+void EndGameManager::FillIn(const ResultLabels& labels, int playerScore, int playerPisti, int opponentScore,
+                            int opponentPisti) {
+  const ProfileState& profile = State().profile;
+  SetText(labels.playerName, profile.playerName);
+  SetText(labels.opponentName, profile.opponentName);
+  SetSprite(labels.playerPicture, AvatarPath(profile.playerAvatar));
+  SetSprite(labels.opponentPicture, AvatarPath(profile.opponentAvatar));
+  if (labels.playerLevel) SetText(labels.playerLevel->Child("Txt"), "Lvl " + profile.playerRank);
+  if (labels.opponentLevel) SetText(labels.opponentLevel->Child("Txt"), "Lvl " + profile.opponentRank);
+  SetText(labels.playerScore, std::to_string(playerScore));
+  SetText(labels.opponentScore, std::to_string(opponentScore));
+  SetText(labels.playerPisti, std::to_string(playerPisti));
+  SetText(labels.opponentPisti, std::to_string(opponentPisti));
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "game/table/three_card_manager.h"
+
+#include "game/match/deck_manager.h"
+
+namespace game {
+
+namespace {
+// The overlay fades to this opacity and its frame grows to full size, both in this time.
+constexpr float kOverlayOpacity = 0.75f;
+constexpr float kOverlaySeconds = 0.2f;
+// The reveal waits for the captured pile to start on its way.
+constexpr double kRevealDelaySeconds = 0.3;
+}  // namespace
+
+void ThreeCardManager::ShowThreeCards() {
+  // No later capture of this deal reveals anything.
+  (firstThreeFlag ? *firstThreeFlag : State().deck.firstThree) = false;
+  State().threeCard.threeCardProtection = true;
+  StartRoutine(ShowThreeCardsIE());
+}
+
+engine::Routine ThreeCardManager::ShowThreeCardsIE() {
+  co_await engine::Wait{kRevealDelaySeconds};
+  if (ThreeCardContainer) {
+    ThreeCardContainer->SetActive(true);
+    if (ThreeCardContainer->image) Tw().FadeImage(*ThreeCardContainer, kOverlayOpacity, kOverlaySeconds);
+  }
+  if (ThreeCardAnimCont) Tw().Scale(*ThreeCardAnimCont, 1.f, kOverlaySeconds);
+  const ThreeCardState& cards = State().threeCard;
+  SetSprite(firstCardPos, CardFacePath(Prefs(), cards.firstCard));
+  SetSprite(secondCardPos, CardFacePath(Prefs(), cards.secondCard));
+  SetSprite(thirdCardPos, CardFacePath(Prefs(), cards.thirdCard));
+}
+
+void ThreeCardManager::HideThreeCards() {
+  // Only an opened overlay closes, and only once until its closing has finished.
+  if (!State().threeCard.threeCardProtection) return;
+  StartRoutine(HideThreeCardsIE());
+  State().threeCard.threeCardProtection = false;
+}
+
+engine::Routine ThreeCardManager::HideThreeCardsIE() {
+  if (ThreeCardContainer && ThreeCardContainer->image) Tw().FadeImage(*ThreeCardContainer, 0.f, kOverlaySeconds);
+  if (ThreeCardAnimCont) Tw().Scale(*ThreeCardAnimCont, 0.f, kOverlaySeconds);
+  co_await engine::Wait{kOverlaySeconds};
+  if (ThreeCardContainer) ThreeCardContainer->SetActive(false);
+  State().threeCard.threeCardProtection = true;
+}
+
+void ThreeCardManager::ThreeCardIconToggle(bool state) {
+  if (threeCardIcon) threeCardIcon->SetActive(state);
+}
+
+}  // namespace game

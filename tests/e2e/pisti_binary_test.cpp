@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "e2e_support.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+
+namespace {
+
+using e2e::Quote;
+using e2e::RunCommand;
+using e2e::ScratchDir;
+
+// Runs `pisti --headless` on a script in `dir` and returns the run.
+e2e::Run Headless(const ScratchDir& dir, const std::string& script, const std::string& flags = "") {
+  e2e::WriteFile(dir / "script.txt", script);
+  return RunCommand(std::string(PISTI_BINARY) + " --headless --seed 3 --data-dir " + Quote(dir / "data") +
+                    " --script " + Quote(dir / "script.txt") + " " + flags);
+}
+
+TEST(PistiBinary, SplashThenLobby) {
+  ScratchDir dir;
+  const auto run = Headless(dir, "wait 0.5\ndump " + (dir / "a.json").string() + "\nwait 2\ndump " +
+                                     (dir / "b.json").string() + "\nquit\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string splash = e2e::ReadFile(dir / "a.json");
+  EXPECT_NE(splash.find("\"screen\": \"Splash\""), std::string::npos) << splash.substr(0, 200);
+  EXPECT_NE(splash.find("\"text\": \"V." PISTI_VERSION "\""), std::string::npos);
+  EXPECT_NE(e2e::ReadFile(dir / "b.json").find("\"screen\": \"Lobby\""), std::string::npos);
+}
+
+TEST(PistiBinary, FirstLaunchFollowsTheDeviceLanguageAndALaterStartOnlyCounts) {
+  struct Case {
+    const char* language;
+    const char* stored;
+    const char* name;
+  };
+  for (const Case c : {Case{"tr_TR.UTF-8", "TR", "Oyuncu"}, Case{"en_US", "ENG", "Player"}}) {
+    ScratchDir dir;
+    const std::string flags = std::string("--device-language ") + c.language;
+    ASSERT_EQ(Headless(dir, "wait 0.1\nquit\n", flags).status, 0);
+    {
+      engine::Log log;
+      auto prefs = engine::OpenPreferences(dir / "data" / "preferences.db", log);
+      EXPECT_EQ(prefs->GetString("Game Language"), c.stored);
+      EXPECT_EQ(prefs->GetString("Player Name"), c.name);
+      EXPECT_EQ(prefs->GetInt("App Session"), 1);
+      prefs->SetString("Card Color", "Gold");
+    }
+    ASSERT_EQ(Headless(dir, "wait 0.1\nquit\n", "--device-language en_US").status, 0);
+    engine::Log log;
+    auto prefs = engine::OpenPreferences(dir / "data" / "preferences.db", log);
+    EXPECT_EQ(prefs->GetInt("App Session"), 2);
+    EXPECT_EQ(prefs->GetString("Game Language"), c.stored) << "a second start keeps the settings";
+    EXPECT_EQ(prefs->GetString("Card Color"), "Gold");
+  }
+}
+
+TEST(PistiBinary, MovesOldScoresIntoTheStoreAndDeletesTheFile) {
+  ScratchDir dir;
+  std::filesystem::create_directories(dir / "data");
+  e2e::WriteFile(dir / "data" / "user_score.xml",
+                 "<?xml version=\"1.0\"?>\n<Scores>\n  <Pisti>\n    <Value>12</Value>\n  </Pisti>\n"
+                 "\t<Win><Value> 5 </Value></Win>\n</Scores>\n");
+  ASSERT_EQ(Headless(dir, "wait 0.1\nquit\n").status, 0);
+  EXPECT_FALSE(std::filesystem::exists(dir / "data" / "user_score.xml"));
+  engine::Log log;
+  auto prefs = engine::OpenPreferences(dir / "data" / "preferences.db", log);
+  EXPECT_EQ(prefs->GetInt("Pisti Count"), 12);
+  EXPECT_EQ(prefs->GetInt("Win Count"), 5);
+}
+
+TEST(PistiBinary, BadFlagsExitWithStatusTwoAndNameTheFlag) {
+  struct Case {
+    const char* flags;
+    const char* named;
+  };
+  for (const Case c : {Case{"--colour blue", "--colour"}, Case{"--seed abc", "--seed"}, Case{"--size 12", "--size"},
+                       Case{"--autoplay smart", "--autoplay"}, Case{"--data-dir", "--data-dir"}}) {
+    const auto run = RunCommand(std::string(PISTI_BINARY) + " " + c.flags);
+    EXPECT_EQ(run.status, 2) << c.flags;
+    EXPECT_NE(run.output.find(c.named), std::string::npos) << run.output;
+  }
+  const auto sim = RunCommand(std::string(PISTI_SIM_BINARY) + " --matches none");
+  EXPECT_EQ(sim.status, 2);
+  EXPECT_NE(sim.output.find("--matches"), std::string::npos);
+}
+
+TEST(PistiBinary, ExportsEveryKnownSpriteAsPng) {
+  ScratchDir dir;
+  const auto run = RunCommand(std::string(PISTI_BINARY) + " --export-art " + Quote(dir / "art"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  for (const char* path : {"Images/Cards/Classic/D09.png", "Images/Cards/New/S13.png",
+                           "Images/Cards/BackofCards/RedBack.png", "Images/Avatars/20.png", "UI/Logo.png"}) {
+    EXPECT_TRUE(std::filesystem::exists(dir / "art" / path)) << path;
+  }
+}
+
+TEST(PistiBinary, RunsInAWindowUnderXvfb) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  ScratchDir dir;
+  e2e::WriteFile(dir / "script.txt", "wait 2.6\nscreenshot " + (dir / "shot.png").string() + "\nquit\n");
+  const auto run = RunCommand("SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 720x1280x24' " +
+                              std::string(PISTI_BINARY) + " --data-dir " + Quote(dir / "data") + " --script " +
+                              Quote(dir / "script.txt"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_GT(std::filesystem::file_size(dir / "shot.png"), 10000u);
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// The win and loss popups on a real Game screen: their texts, what they record, the review
+// prompt after a strong win and the interstitial before a loss.
+
+#include <string>
+#include <vector>
+
+#include "game/table/end_game_manager.h"
+#include "tests/game/table_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class EndOfMatch : public TableFixture {
+ protected:
+  void Win(int playerPisti) { Start(Get<EndGameManager>().GameWonPopup(58, playerPisti, 51, 1)); }
+  void Lose(int playerPisti) { Start(Get<EndGameManager>().GameLostPopup(44, playerPisti, 53, 2)); }
+};
+
+TEST_F(EndOfMatch, PopupTextsFollowTheStoredLanguageAndShowBothSidesResults) {
+  struct Case {
+    std::string language;
+    bool won;
+    std::string title, playAgain;
+  };
+  const std::vector<Case> cases{{"TR", true, "Kazandınız!", "Tekrar Oyna"},
+                                {"ENG", true, "You Won!", "Play Again"},
+                                {"DE", true, "You Won!", "Play Again"},
+                                {"TR", false, "Kaybettiniz :(", "Tekrar Oyna"},
+                                {"ENG", false, "You Lost :(", "Play Again"},
+                                {"tr", false, "You Lost :(", "Play Again"}};
+  for (const Case& c : cases) {
+    prefs_.SetString("Game Language", c.language);
+    StartMatch();
+    const std::string kind = c.won ? "Win" : "Lose";
+    const std::string trace = c.language + " " + kind;
+    c.won ? Win(2) : Lose(2);
+    EXPECT_TRUE(state_.logic.gameEnd) << trace;
+    Run(0.1);
+    EXPECT_FALSE(Shown("end" + kind + "Popup")) << trace;
+    Run(1.2);
+    ASSERT_TRUE(Shown("end" + kind + "Popup")) << trace;
+    EXPECT_TRUE(Shown("endGameBg")) << trace;
+    EXPECT_NEAR(Find("end" + kind + "Popup")->localScale.x, 1.f, 1e-3) << trace;
+
+    EXPECT_EQ(ShadowedTextOf("popup" + kind + "Title"), c.title) << trace;
+    EXPECT_EQ(ShadowedTextOf(c.won ? "endWinPopup/PlayAgainButton/Txt" : "buttonLoseText"), c.playAgain) << trace;
+    EXPECT_EQ(ShadowedTextOf("player" + kind + "Name"), "Ayşe") << trace;
+    EXPECT_EQ(ShadowedTextOf("opponent" + kind + "Name"), "Kemal") << trace;
+    EXPECT_EQ(ShadowedTextOf("player" + kind + "Normal/Txt"), "Lvl 5") << trace;
+    EXPECT_EQ(ShadowedTextOf("opponent" + kind + "Normal/Txt"), "Lvl 7") << trace;
+    EXPECT_EQ(SpriteOf("player" + kind + "Picture"), "Images/Avatars/3") << trace;
+    EXPECT_EQ(SpriteOf("opponent" + kind + "Picture"), "Images/Avatars/12") << trace;
+    EXPECT_EQ(ShadowedTextOf("player" + kind + "Score"), c.won ? "58" : "44") << trace;
+    EXPECT_EQ(ShadowedTextOf("opponent" + kind + "Score"), c.won ? "51" : "53") << trace;
+    EXPECT_EQ(ShadowedTextOf("player" + kind + "PistiScore"), "2") << trace;
+    EXPECT_EQ(ShadowedTextOf("opponent" + kind + "PistiScore"), c.won ? "1" : "2") << trace;
+  }
+}
+
+TEST_F(EndOfMatch, AWinRecordsPistiWinAndStreakFinishesTheMatchAndCelebrates) {
+  prefs_.SetInt("Pisti Count", 10);
+  prefs_.SetInt("Win Count", 4);
+  prefs_.SetInt("Win Streak", 2);
+  prefs_.SetInt("Win Streak Pre", 2);
+  StartMatch();
+  ASSERT_EQ(prefs_.GetString("Last Game"), "started");
+  Win(3);
+  Run(2.5);
+  EXPECT_EQ(prefs_.GetInt("Pisti Count"), 13);
+  EXPECT_EQ(prefs_.GetInt("Win Count"), 5);
+  EXPECT_EQ(prefs_.GetInt("Win Streak"), 3);
+  EXPECT_EQ(state_.stats.winStreak, 3);
+  EXPECT_EQ(prefs_.GetInt("Win Streak Pre"), 2);
+  EXPECT_EQ(prefs_.GetString("Last Game"), "done");
+  // Crowns and trumpets have popped up and settled; three fireworks went off.
+  for (const char* piece : {"goldCrown", "oliveCrown", "trumpetLeft", "trumpetRight"}) {
+    EXPECT_NEAR(Find(piece)->localScale.x, 1.f, 1e-3) << piece;
+  }
+  for (const char* place : {"pos1", "pos2", "pos3"}) {
+    ASSERT_EQ(Find(place)->Children().size(), 1u) << place;
+    EXPECT_TRUE(Find(place)->Children().front()->Active()) << place;
+  }
+  // The bursts turn the opposite ways at 20 and about 14.3 degrees a second.
+  const float a = Find("burstA")->WorldRotation(), b = Find("burstB")->WorldRotation();
+  Run(1.0);
+  EXPECT_NEAR(Find("burstA")->WorldRotation() - a, 20.f, 1.5f);
+  EXPECT_NEAR(Find("burstB")->WorldRotation() - b, -14.3f, 1.5f);
+}
+
+TEST_F(EndOfMatch, OnlyAWinWithFourOrMorePistiAsksForAReview) {
+  struct Case {
+    bool won;
+    int pisti;
+    int requests;
+  };
+  for (const Case& c : std::vector<Case>{{true, 3, 0}, {true, 4, 1}, {true, 6, 1}, {false, 5, 0}}) {
+    prefs_.SetInt("Game Count", 5);
+    prefs_.SetString("Support Us", "");
+    review_.requests = 0;
+    StartMatch();
+    c.won ? Win(c.pisti) : Lose(c.pisti);
+    Run(2.0);
+    EXPECT_EQ(review_.requests, c.requests) << (c.won ? "win " : "loss ") << c.pisti;
+    EXPECT_EQ(prefs_.GetString("Support Us"), c.requests ? "final" : "") << c.pisti;
+  }
+}
+
+TEST_F(EndOfMatch, ALossShowsTheInterstitialOnlyInTheFirstDealAndAfterTheThirdDeckEnd) {
+  for (int deckEnds = 0; deckEnds <= 5; ++deckEnds) {
+    StartMatch();
+    ads_->LoadInterstitialAd();
+    network_.interstitialsShown = 0;
+    state_.logic.endTurnCount = deckEnds;
+    Lose(0);
+    Run(0.5);
+    EXPECT_EQ(network_.interstitialsShown, deckEnds == 0 || deckEnds == 3 ? 1 : 0) << deckEnds << " deck ends";
+  }
+  StartMatch();
+  ads_->LoadInterstitialAd();
+  network_.interstitialsShown = 0;
+  state_.logic.endTurnCount = 0;
+  Win(0);
+  Run(0.5);
+  EXPECT_EQ(network_.interstitialsShown, 0) << "a win never shows the interstitial";
+}
+
+TEST_F(EndOfMatch, ALossResetsTheStreakInMemoryAndInBothPreferencesAndStillCountsThePisti) {
+  prefs_.SetInt("Pisti Count", 10);
+  prefs_.SetInt("Win Count", 4);
+  prefs_.SetInt("Win Streak", 4);
+  prefs_.SetInt("Win Streak Pre", 4);
+  StartMatch();
+  ASSERT_EQ(state_.stats.winStreak, 4);
+  Lose(5);
+  Run(1.5);
+  EXPECT_EQ(state_.stats.winStreak, 0);
+  EXPECT_EQ(prefs_.GetInt("Win Streak"), 0);
+  EXPECT_EQ(prefs_.GetInt("Win Streak Pre"), 0);
+  EXPECT_EQ(prefs_.GetInt("Pisti Count"), 15);
+  EXPECT_EQ(prefs_.GetInt("Win Count"), 4);
+  EXPECT_EQ(prefs_.GetString("Last Game"), "done");
+}
+
+TEST_F(EndOfMatch, HomeLeadsToTheLobbyAndPlayAgainToAFreshMatch) {
+  struct Case {
+    bool won;
+    std::string button, screen;
+  };
+  for (const Case& c : std::vector<Case>{{true, "HomeButton", "Lobby"},
+                                         {true, "PlayAgainButton", "Game"},
+                                         {false, "HomeButton", "Lobby"},
+                                         {false, "PlayAgainButton", "Game"}}) {
+    StartMatch();
+    c.won ? Win(1) : Lose(1);
+    Run(1.5);
+    Tap(c.button, 0.1);
+    EXPECT_EQ(engine_->CurrentName(), c.screen) << c.button;
+    EXPECT_FALSE(Shown("endWinPopup") || Shown("endLosePopup")) << c.button;
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
