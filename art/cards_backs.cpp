@@ -181,7 +181,7 @@ void PaintMedallionEmblem(cairo_t* cr, BackColour colour, Rgba accent) {
   switch (colour) {
     case BackColour::Blue:
       StarPath(cr, 0, 0, 25);
-      SetColor(cr, accent.WithAlpha(0.92));
+      SetColor(cr, accent);
       cairo_fill(cr);
       StarPath(cr, 0, 0, 13);
       SetColor(cr, LookFor(colour).bottom);
@@ -199,7 +199,7 @@ void PaintMedallionEmblem(cairo_t* cr, BackColour colour, Rgba accent) {
         Dot(cr, 0, 0, 1);
         cairo_restore(cr);
       }
-      SetColor(cr, accent.WithAlpha(0.95));
+      SetColor(cr, accent);
       cairo_fill(cr);
       Dot(cr, 0, 0, 6);
       SetColor(cr, Rgba::Hex(0xFFFFFF));
@@ -214,7 +214,7 @@ void PaintMedallionEmblem(cairo_t* cr, BackColour colour, Rgba accent) {
         cairo_close_path(cr);
       }
       Dot(cr, 0, 0, 9);
-      SetColor(cr, accent.WithAlpha(0.9));
+      SetColor(cr, accent);
       cairo_fill(cr);
       Dot(cr, 0, 0, 5);
       SetColor(cr, Rgba::Hex(0xFFF3C8));

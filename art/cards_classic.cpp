@@ -108,8 +108,7 @@ void PaintAce(cairo_t* cr, CardCode card, double w, double h) {
   cairo_stroke(cr);
   for (int i = 0; i < 24; ++i) {
     const double a = i * M_PI / 12;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx + 61 * std::cos(a), cy + 61 * std::sin(a), i % 3 == 0 ? 2.2 : 1.2, 0, 2 * M_PI);
+    Dot(cr, cx + 61 * std::cos(a), cy + 61 * std::sin(a), i % 3 == 0 ? 2.2 : 1.2);
   }
   cairo_fill(cr);
   for (int i = 0; i < 4; ++i) {  // small diamonds at the four compass points

@@ -98,9 +98,11 @@ void Robe(cairo_t* cr, const Costume& c) {
   SetColor(cr, kOutline.WithAlpha(0.4));
   cairo_stroke(cr);
   for (double x : {-28.0, 28.0}) {
-    FillSuit(cr, c.suit, x, -13, 9, c.trim);
-    FillSuit(cr, c.suit, x + (x < 0 ? 7 : -7), 4, 9, c.trim);
+    SuitPath(cr, c.suit, x, -13, 9);
+    SuitPath(cr, c.suit, x + (x < 0 ? 7 : -7), 4, 9);
   }
+  SetColor(cr, c.trim);
+  cairo_fill(cr);
   cairo_rectangle(cr, -7, -32, 14, 48);
   Ink(cr, c.trim);
   for (int i = 0; i < 4; ++i) Dot(cr, 0, -23 + i * 10, 2.1);
@@ -352,7 +354,7 @@ void PaintJack(cairo_t* cr, const Costume& c) {
 
 void PaintClassicCourtHalf(cairo_t* cr, CardCode card) {
   const Costume costume = CostumeFor(card.suit);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
   switch (card.rank) {
     case 10: PaintJack(cr, costume); break;
     case 11: PaintQueen(cr, costume); break;

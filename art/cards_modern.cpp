@@ -12,10 +12,11 @@ constexpr double kRankMaxWidth = 62;
 constexpr double kCornerSuitSize = 34;
 
 // The small turned index in the bottom-right corner.
-constexpr double kSmallCentreX = 21;
-constexpr double kSmallTop = 12;
-constexpr double kSmallCapHeight = 25;
-constexpr double kSmallSuitSize = 18;
+constexpr double kSmallCentreX = 22;
+constexpr double kSmallTop = 11;
+constexpr double kSmallCapHeight = 30;
+constexpr double kSmallMaxWidth = 34;
+constexpr double kSmallSuitSize = 21;
 
 // Where the big suit symbol sits.
 constexpr double kBigSuitX = 106;
@@ -29,7 +30,7 @@ void PaintIndices(cairo_t* cr, CardCode card, double w, double h) {
   FillSuit(cr, card.suit, kRankCentreX, kRankTop + kRankCapHeight + 10 + kCornerSuitSize / 2,
            kCornerSuitSize, ink);
   WithCardTurned(cr, w, h, [&] {
-    DrawRank(cr, label, kSmallCentreX, kSmallTop, kSmallCapHeight, 30, ink);
+    DrawRank(cr, label, kSmallCentreX, kSmallTop, kSmallCapHeight, kSmallMaxWidth, ink);
     FillSuit(cr, card.suit, kSmallCentreX, kSmallTop + kSmallCapHeight + 6 + kSmallSuitSize / 2,
              kSmallSuitSize, ink);
   });
@@ -79,32 +80,38 @@ void TiaraEmblem(cairo_t* cr, Rgba ink) {
   cairo_fill(cr);
 }
 
-// A flat cap with a long feather.
+// A flat beret tipped to one side, its band and a long feather.
 void CapEmblem(cairo_t* cr, Rgba ink) {
-  cairo_move_to(cr, -30, 14);
-  cairo_curve_to(cr, -36, -18, 22, -30, 32, 6);
-  cairo_curve_to(cr, 14, 2, -12, 6, -30, 14);
+  cairo_rotate(cr, -0.14);
+  cairo_move_to(cr, -36, 8);
+  cairo_curve_to(cr, -42, -14, -6, -28, 22, -18);
+  cairo_curve_to(cr, 38, -12, 42, 2, 36, 9);
+  cairo_curve_to(cr, 14, 3, -14, 3, -36, 8);
   cairo_close_path(cr);
-  cairo_move_to(cr, -32, 17);
-  cairo_curve_to(cr, -12, 9, 16, 6, 36, 9);
-  cairo_line_to(cr, 36, 17);
-  cairo_curve_to(cr, 16, 14, -12, 17, -32, 25);
+  cairo_move_to(cr, -36, 11);
+  cairo_curve_to(cr, -14, 6, 14, 6, 36, 12);
+  cairo_line_to(cr, 35, 19);
+  cairo_curve_to(cr, 14, 13, -14, 13, -35, 18);
   cairo_close_path(cr);
   SetColor(cr, ink);
   cairo_fill(cr);
-  cairo_move_to(cr, 4, -14);
-  cairo_curve_to(cr, 14, -30, 30, -38, 46, -36);
-  cairo_curve_to(cr, 34, -30, 22, -20, 12, -8);
+  cairo_move_to(cr, 10, -16);
+  cairo_curve_to(cr, 18, -36, 36, -46, 54, -42);
+  cairo_curve_to(cr, 40, -34, 28, -22, 16, -8);
   cairo_close_path(cr);
-  SetColor(cr, ink.Shade(0.35));
+  SetColor(cr, ink.Shade(0.4));
   cairo_fill(cr);
+  cairo_move_to(cr, 13, -12);
+  cairo_curve_to(cr, 22, -30, 36, -40, 52, -41.5);
+  cairo_set_line_width(cr, 1.4);
+  SetColor(cr, Rgba::Hex(0xFFFFFF));
+  cairo_stroke(cr);
 }
 
 void PaintCourtEmblem(cairo_t* cr, CardCode card) {
   const Rgba ink = FourColourInk(card.suit);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, kBigSuitX, kBigSuitY + 2, 64, 0, 2 * M_PI);
-  SetColor(cr, ink.WithAlpha(0.09));
+  Dot(cr, kBigSuitX, kBigSuitY + 2, 64);
+  SetColor(cr, ink.Shade(0.91));
   cairo_fill(cr);
   FillSuit(cr, card.suit, kBigSuitX, kBigSuitY + 28, 72, ink);
   cairo_save(cr);
@@ -120,9 +127,8 @@ void PaintCourtEmblem(cairo_t* cr, CardCode card) {
 
 void PaintAceSymbol(cairo_t* cr, CardCode card) {
   const Rgba ink = FourColourInk(card.suit);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, kBigSuitX, kBigSuitY, 66, 0, 2 * M_PI);
-  SetColor(cr, ink.WithAlpha(0.09));
+  Dot(cr, kBigSuitX, kBigSuitY, 66);
+  SetColor(cr, ink.Shade(0.91));
   cairo_fill(cr);
   FillSuit(cr, card.suit, kBigSuitX, kBigSuitY, 112, ink);
 }

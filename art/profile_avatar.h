@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "art/paint.h"
 
@@ -41,8 +42,13 @@ inline constexpr double kAvatarSide = 240;
 inline constexpr double kFaceCx = 120;
 inline constexpr double kEyeY = 113;
 
+// Strokes the current path with round ends and joins; consumes it.
+void RoundStroke(cairo_t* cr, Rgba color, double width);
+// Draws `half` for the left side of the face, then again mirrored for the right side.
+void Mirrored(cairo_t* cr, const std::function<void(cairo_t*)>& half);
 // The head outline (forehead to chin), used for the face fill and for clipping.
 void HeadPath(cairo_t* cr);
+// The neck, the shoulders and the neckline of the outfit.
 void PaintBody(cairo_t* cr, const Face& face);
 void PaintHead(cairo_t* cr, const Face& face);
 void PaintEars(cairo_t* cr, const Face& face);

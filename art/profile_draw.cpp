@@ -109,12 +109,13 @@ void PaintShaped(cairo_t* cr, const std::function<void(cairo_t*)>& shape,
 void RoundedEdgePath(cairo_t* cr, double x, double y, double w, double h, double radius, bool top) {
   const double r = std::min({radius, w / 2, h / 2});
   cairo_new_sub_path(cr);
+  // The ends stop short of the sides so the line tapers off inside the corners.
   if (top) {
-    cairo_arc(cr, x + r, y + r, r, M_PI, M_PI * 1.5);
-    cairo_arc(cr, x + w - r, y + r, r, M_PI * 1.5, M_PI * 2);
+    cairo_arc(cr, x + r, y + r, r, M_PI * 1.08, M_PI * 1.5);
+    cairo_arc(cr, x + w - r, y + r, r, M_PI * 1.5, M_PI * 1.92);
   } else {
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI * 0.5);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI * 0.5, M_PI);
+    cairo_arc(cr, x + w - r, y + h - r, r, M_PI * 0.08, M_PI * 0.5);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI * 0.5, M_PI * 0.92);
   }
 }
 

@@ -13,17 +13,6 @@ constexpr double kIcon = 160;
 const Rgba kCardRed = Rgba::Hex(0xD7263D);
 const Rgba kCardInk = Rgba::Hex(0x1F2A44);
 
-void AddIcon(Catalog& catalog, const std::string& name, const std::function<void(cairo_t*)>& paint) {
-  catalog.Add("Images/BigSetting/Icons/" + name, engine::Vec2{160, 160},
-              [paint](cairo_t* cr, double w, double h) {
-                cairo_save(cr);
-                cairo_scale(cr, w / kIcon, h / kIcon);
-                IconTile(cr, kIcon);
-                paint(cr);
-                cairo_restore(cr);
-              });
-}
-
 // Moves the origin to a card's centre, turned by `degrees`, and draws its shadow and blank face.
 void PlaceCard(cairo_t* cr, double cx, double cy, double w, double h, double degrees, Rgba face) {
   cairo_translate(cr, cx, cy);
@@ -239,6 +228,17 @@ void PaintBoardSwatch(cairo_t* cr, const Material& m) {
 }
 
 }  // namespace
+
+void AddIcon(Catalog& catalog, const std::string& name, std::function<void(cairo_t*)> paint) {
+  catalog.Add("Images/BigSetting/Icons/" + name, engine::Vec2{160, 160},
+              [paint = std::move(paint)](cairo_t* cr, double w, double h) {
+                cairo_save(cr);
+                cairo_scale(cr, w / kIcon, h / kIcon);
+                IconTile(cr, kIcon);
+                paint(cr);
+                cairo_restore(cr);
+              });
+}
 
 void AddSettingIconArt(Catalog& catalog) {
   AddIcon(catalog, "ClassicCard", PaintClassicCard);

@@ -7,22 +7,10 @@
 namespace art::profile {
 namespace {
 
-constexpr double kIcon = 160;
 const Rgba kGoldHigh = Rgba::Hex(0xFFE98A);
 const Rgba kGoldMid = Rgba::Hex(0xF2B21C);
 const Rgba kGoldLow = Rgba::Hex(0xB8730A);
 const Rgba kGoldEdge = Rgba::Hex(0x7E4A06);
-
-void AddIcon(Catalog& catalog, const std::string& name, const std::function<void(cairo_t*)>& paint) {
-  catalog.Add("Images/BigSetting/Icons/" + name, engine::Vec2{160, 160},
-              [paint](cairo_t* cr, double w, double h) {
-                cairo_save(cr);
-                cairo_scale(cr, w / kIcon, h / kIcon);
-                IconTile(cr, kIcon);
-                paint(cr);
-                cairo_restore(cr);
-              });
-}
 
 // A four-pointed glint.
 void Sparkle(cairo_t* cr, double x, double y, double size, Rgba color) {

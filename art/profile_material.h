@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "art/paint.h"
+#include "art/profile_draw.h"
 
 namespace art::profile {
 
@@ -25,9 +26,10 @@ struct Material {
 const std::array<Material, 5>& BoardMaterials();
 
 // Paints the material across the rectangle, lit from above; `scale` sizes the grain (1 on a
-// full-size board). Meant as the content of PaintShaped, which cuts it to the board's shape.
+// full-size board). Meant as the content of PaintShaped, which cuts it to the board's shape;
+// `keepOut` is a box the shape never shows, which is left unpainted.
 void PaintMaterial(cairo_t* cr, const Material& material, double x, double y, double w, double h,
-                   double scale);
+                   double scale, Box keepOut = {});
 // Strokes the current path as the material's metal trim; consumes it.
 void StrokeTrim(cairo_t* cr, const Material& material, double width);
 // A dashed seam along the current path, for the leather finishes; consumes the path.

@@ -30,7 +30,9 @@ void PaintCardContainer(cairo_t* cr, double width, double height, const Material
   cairo_fill(cr);
   BlurredShadow(cr, ix, iy - 24, iw, 30, 9, 0, 0, Rgba::Hex(0x000000, 0.45),
                 [&](cairo_t* c) { RoundedRect(c, ix, iy - 24, iw, 30, innerRadius); });
-  PaintShaped(cr, ring, [&](cairo_t* c) { PaintMaterial(c, m, x, y, w, h, 1); }, true);
+  PaintShaped(
+      cr, ring, [&](cairo_t* c) { PaintMaterial(c, m, x, y, w, h, 1, {ix + 16, iy + 16, iw - 32, ih - 32}); },
+      true);
 
   // Lit and shaded edges of the rail, outside and along the well.
   RoundedEdgePath(cr, x + 2, y + 2, w - 4, h - 4, radius - 2, true);

@@ -60,20 +60,6 @@ void PaintFelt(cairo_t* cr, double w, double h) {
   });
   PaintLattice(cr, w, h);
 
-  // Fibres: short soft strokes give the cloth a nap without per-pixel noise.
-  Scatter scatter(7);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (int i = 0; i < 160; ++i) {
-    const double x = scatter.Range(0, w), y = scatter.Range(0, h);
-    const double a = scatter.Range(0, M_PI), len = scatter.Range(12, 28);
-    cairo_move_to(cr, x, y);
-    cairo_rel_curve_to(cr, len * 0.3 * std::cos(a), len * 0.3 * std::sin(a) + 3, len * 0.7 * std::cos(a),
-                       len * 0.7 * std::sin(a) - 3, len * std::cos(a), len * std::sin(a));
-  }
-  cairo_set_line_width(cr, 1.8);
-  SetColor(cr, Rgba::Hex(0x000000, 0.06));
-  cairo_stroke(cr);
-
   // The table's centre: two thin rings pressed into the cloth.
   for (const double r : {400.0, 420.0}) {
     cairo_set_line_width(cr, r < 410 ? 4 : 2);

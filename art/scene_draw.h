@@ -12,19 +12,15 @@
 
 namespace art::scene {
 
-// The screens' palette: deep green table, gold accents, cream panels, navy outlines.
+// The screens' palette: gold accents, cream panels, navy outlines (the table's green comes from the
+// felt's tint).
 inline const Rgba kNavy = Rgba::Hex(0x1b2a4a);
 inline const Rgba kNavyDeep = Rgba::Hex(0x0f1830);
-inline const Rgba kNavyLight = Rgba::Hex(0x2f4a7e);
-inline const Rgba kGoldLight = Rgba::Hex(0xfff3b0);
 inline const Rgba kGold = Rgba::Hex(0xf7c948);
 inline const Rgba kGoldDeep = Rgba::Hex(0xd98f1c);
 inline const Rgba kBronze = Rgba::Hex(0x8a4e0e);
 inline const Rgba kCream = Rgba::Hex(0xfff8e6);
 inline const Rgba kCreamDeep = Rgba::Hex(0xf1e0b8);
-inline const Rgba kEmerald = Rgba::Hex(0x0f6b45);
-inline const Rgba kEmeraldDeep = Rgba::Hex(0x063326);
-inline const Rgba kRed = Rgba::Hex(0xd8282f);
 inline const Rgba kWhite = Rgba::Hex(0xffffff);
 inline const Rgba kBlack = Rgba::Hex(0x000000);
 
@@ -79,8 +75,6 @@ inline const ButtonColors kBlueButton{Rgba::Hex(0x7fd0ff), Rgba::Hex(0x2b86e8), 
                                       Rgba::Hex(0x0c2a5c)};
 inline const ButtonColors kOrangeButton{Rgba::Hex(0xffd05a), Rgba::Hex(0xff8f1f), Rgba::Hex(0xc2570c),
                                         Rgba::Hex(0x5e2604)};
-inline const ButtonColors kGoldButton{Rgba::Hex(0xfff1a0), Rgba::Hex(0xf3b82e), Rgba::Hex(0xb67412),
-                                      Rgba::Hex(0x5a3306)};
 
 // A glossy rounded body with a darker lower edge of `depth`; the face covers the rest.
 void GlossyBody(cairo_t* cr, double x, double y, double w, double h, double radius, double depth,
@@ -89,7 +83,7 @@ void GlossyBody(cairo_t* cr, double x, double y, double w, double h, double radi
 // Same pictures every run: decorations are placed by this small generator, seeded per picture.
 class Scatter {
  public:
-  explicit Scatter(std::uint32_t seed) : state_(seed * 2654435761u + 1u) {}
+  explicit Scatter(std::uint32_t seed) : state_((seed * 2654435761u) | 1u) {}
   double Next();  // in [0, 1)
   double Range(double lo, double hi) { return lo + (hi - lo) * Next(); }
 

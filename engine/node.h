@@ -99,6 +99,7 @@ class Node {
   std::optional<TextField> textField;
   std::function<void()> onTouch;
   bool blocksTouches = false;  // a popup's dimmer: swallows touches meant for what lies beneath
+  bool behindParent = false;   // drawn before its parent (a label's shadow copy)
   std::any component;          // a game component carried by the object (a card's handler state)
 
   bool Active() const { return active_; }

@@ -1,6 +1,9 @@
 #include "engine/scene.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <functional>
 
 namespace engine {
 
@@ -39,6 +42,7 @@ void CopyInto(const Node& from, Node& to) {
   to.button = from.button;
   to.onTouch = from.onTouch;
   to.blocksTouches = from.blocksTouches;
+  to.behindParent = from.behindParent;
   to.component = from.component;
   to.SetActive(from.Active());
   for (const auto& child : from.Children()) {
@@ -53,15 +57,23 @@ struct Drawn {
   int order;
 };
 
+// Collects `node` (unless it is the root) and its subtree in drawing order: children marked
+// behind their parent first, then the node itself, then the other children.
 void CollectInto(const Node& node, const Scene& scene, int layer, int order, std::vector<Drawn>& out) {
-  for (const auto& child : node.Children()) {
-    if (!child->Active() || child->Destroyed()) continue;
-    const int childLayer = child->layer ? scene.LayerIndex(*child->layer) : layer;
-    const int childOrder = child->order ? *child->order : order;
-    out.push_back({child.get(), childLayer, childOrder});
-    CollectInto(*child, scene, childLayer, childOrder, out);
-  }
+  const int nodeLayer = node.layer ? scene.LayerIndex(*node.layer) : layer;
+  const int nodeOrder = node.order ? *node.order : order;
+  auto children = [&](bool behind) {
+    for (const auto& child : node.Children()) {
+      if (child->Active() && !child->Destroyed() && child->behindParent == behind) {
+        CollectInto(*child, scene, nodeLayer, nodeOrder, out);
+      }
+    }
+  };
+  children(true);
+  if (node.Parent()) out.push_back({&node, nodeLayer, nodeOrder});
+  children(false);
 }
+
 }  // namespace
 
 Node* Scene::Find(std::string_view name) const {
@@ -117,6 +129,42 @@ void Scene::CollectDestroyed() {
                    siblings.end());
   }
   Touch();
+}
+
+namespace {
+void Mix(unsigned long long& h, unsigned long long v) { h = (h ^ v) * 1099511628211ull; }
+void MixFloat(unsigned long long& h, float f) {
+  unsigned int bits = 0;
+  static_assert(sizeof bits == sizeof f);
+  std::memcpy(&bits, &f, sizeof bits);
+  Mix(h, bits);
+}
+void MixColor(unsigned long long& h, const Color& c) {
+  MixFloat(h, c.r);
+  MixFloat(h, c.g);
+  MixFloat(h, c.b);
+  MixFloat(h, c.a);
+}
+}  // namespace
+
+unsigned long long Scene::VisualHash() const {
+  unsigned long long h = 1469598103934665603ull;
+  for (const Node* node : DrawOrder()) {
+    Mix(h, reinterpret_cast<std::uintptr_t>(node));
+    const Affine w = node->WorldTransform();
+    for (float f : {w.a, w.b, w.c, w.d, w.tx, w.ty, node->size.x, node->size.y}) MixFloat(h, f);
+    if (node->image) {
+      Mix(h, std::hash<std::string>{}(node->image->sprite.path));
+      MixColor(h, node->image->color);
+      MixFloat(h, node->image->fill);
+    }
+    if (node->text) {
+      Mix(h, std::hash<std::string>{}(node->text->text));
+      MixColor(h, node->text->color);
+      MixFloat(h, node->text->size);
+    }
+  }
+  return h;
 }
 
 int Scene::LayerIndex(std::string_view layer) const {

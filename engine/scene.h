@@ -37,6 +37,10 @@ class Scene {
   // Every node active in the hierarchy, bottom first.
   std::vector<const Node*> DrawOrder() const;
 
+  // A fingerprint of everything drawn (placement, pictures, colours, texts): equal fingerprints
+  // look the same, so a window need not draw again.
+  unsigned long long VisualHash() const;
+
   // Bumped whenever nodes are created, moved between parents or destroyed.
   unsigned long long StructureVersion() const { return structureVersion_; }
   void Touch() { ++structureVersion_; }

@@ -99,9 +99,15 @@ void SceneRenderer::DrawImage(const Node& node, const Affine& world) {
 
 void SceneRenderer::DrawText(const Node& node, const Affine& world, bool withCaret) {
   const Text& text = *node.text;
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(text.size * density_)));
-  const TextCache::Rendered rendered = texts_.Get(text.text, pixelSize, text.bold, text.align);
+  int pixelSize = std::max(1, static_cast<int>(std::lround(text.size * density_)));
+  TextCache::Rendered rendered = texts_.Get(text.text, pixelSize, text.bold, text.align);
   const float unitsPerDevicePixel = 1.f / (density_ * kPixelsPerUnit);
+  // A line wider than its box is set smaller so that it fits, as a phone game's labels do.
+  const float widest = node.size.x / unitsPerDevicePixel;
+  if (node.size.x > 0 && rendered.width > widest && rendered.width > 0) {
+    pixelSize = std::max(1, static_cast<int>(std::floor(pixelSize * widest / rendered.width)));
+    rendered = texts_.Get(text.text, pixelSize, text.bold, text.align);
+  }
   const Vec2 box{rendered.width * unitsPerDevicePixel, rendered.height * unitsPerDevicePixel};
   float left = -box.x / 2;
   if (text.align == TextAlign::Left) left = -node.size.x / 2;

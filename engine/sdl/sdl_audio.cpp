@@ -37,7 +37,6 @@ SdlAudio::~SdlAudio() {
     for (auto& [name, sound] : sounds_) Mix_FreeChunk(sound.chunk);
     sounds_.clear();
     Mix_CloseAudio();
-    Mix_Quit();
   }
   if (subsystemReady_) ReleaseSdlSubsystems(SDL_INIT_AUDIO);
 }

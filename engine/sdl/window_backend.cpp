@@ -100,6 +100,11 @@ bool WindowBackend::Screenshot(const std::filesystem::path& file) {
   return offscreen_->Screenshot(Scene(), nullptr, file);
 }
 
+bool WindowBackend::SceneChanged() const {
+  const Screen* screen = engine_.Current();
+  return screen && const_cast<Screen*>(screen)->GetScene().VisualHash() != drawnHash_;
+}
+
 double WindowBackend::SecondsSince(Uint64 counter) const {
   return static_cast<double>(SDL_GetPerformanceCounter() - counter) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -127,8 +132,10 @@ void WindowBackend::Loop(std::optional<double> gameSeconds) {
     const double wakeBefore = engine_.NextWakeTime();
     engine_.Step(static_cast<float>(dt));
     // A frame that had work to do (input, animation, a routine due) may have changed anything.
-    const bool changed = needsDraw_ || busy || engine_.Time() >= wakeBefore || engine_.Version() != drawnVersion_ ||
-                         engine_.Current() != drawnScreen_;
+    // A routine that only looked at the clock leaves the picture as it was: compare fingerprints.
+    const bool routineDue = engine_.Time() >= wakeBefore;
+    const bool changed = needsDraw_ || busy || engine_.Version() != drawnVersion_ ||
+                         engine_.Current() != drawnScreen_ || (routineDue && SceneChanged());
     if (changed) Draw();
     // Input is handled after the step, so what it starts begins with a short frame; what it
     // changes is drawn by the next one.
@@ -208,6 +215,7 @@ void WindowBackend::Draw() {
   if (Screen* screen = engine_.Current()) scene_->Draw(screen->GetScene(), engine_.Focused());
   SDL_RenderPresent(renderer_.get());
   drawnVersion_ = engine_.Version();
+  drawnHash_ = engine_.Current() ? engine_.Current()->GetScene().VisualHash() : 0;
   drawnScreen_ = engine_.Current();
   needsDraw_ = false;
 }

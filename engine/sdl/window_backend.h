@@ -50,6 +50,7 @@ class WindowBackend : public Driver {
   void Draw();
   void KeepFrameRate(Uint64 frameStart, bool presented) const;
   double SecondsSince(Uint64 counter) const;
+  bool SceneChanged() const;
 
   Engine& engine_;
   bool videoReady_ = false;
@@ -64,6 +65,7 @@ class WindowBackend : public Driver {
   bool needsDraw_ = true;
   unsigned long long drawnVersion_ = 0;
   const Screen* drawnScreen_ = nullptr;
+  unsigned long long drawnHash_ = 0;
 };
 
 }  // namespace engine::sdl

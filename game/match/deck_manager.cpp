@@ -36,7 +36,9 @@ std::string CardFacePath(const PlayerPrefs& prefs, const std::string& code) {
   return "Images/Cards/" + prefs.GetCardStyle() + "/" + code;
 }
 
-std::string CardBackPath(const PlayerPrefs& prefs) { return "Images/Cards/BackofCards/" + prefs.GetCardColor() + "Back"; }
+std::string CardBackPath(const PlayerPrefs& prefs) {
+  return "Images/Cards/BackofCards/" + prefs.GetCardColor() + "Back";
+}
 
 void DeckManager::Start() {
   ClearAllLists();
@@ -159,8 +161,7 @@ void DeckManager::ClearAllCards() {
 
 void DeckManager::TouchCard(engine::Node& card) {
   const DeckState& deck = State().deck;
-  if (deck.orderProtection || State().turn.playerTurn != "1" || deck.takenProtection ||
-      State().logic.animProtection) {
+  if (deck.orderProtection || State().turn.playerTurn != "1" || deck.takenProtection || State().logic.animProtection) {
     return;
   }
   // Whether this card may really go is decided by the throw itself.

@@ -169,14 +169,16 @@ engine::Routine GameLogic::NewTurnDeals() {
   const int finalCards = IsSide(lastTaken) ? static_cast<int>(deck.thrownCards.size()) : 0;
   const int takerBefore = lastTaken == "player" ? score.playerScore : score.opponentScore;
   TakenCardAction("normal", lastTaken);
-  const int finalPoints = IsSide(lastTaken) ? (lastTaken == "player" ? score.playerScore : score.opponentScore) - takerBefore : 0;
+  const int finalPoints =
+      IsSide(lastTaken) ? (lastTaken == "player" ? score.playerScore : score.opponentScore) - takerBefore : 0;
   const std::string bonus = score.playerCardCount > score.opponentCardCount   ? "player"
                             : score.opponentCardCount > score.playerCardCount ? "opponent"
                                                                               : "none";
   Get<ScoreManager>().GameEndCardScore();
   Ctx().trace.DealEnd(Now(), lastTaken, finalCards, finalPoints, bonus, score.playerScore, score.opponentScore);
 
-  const std::string outcome = MatchOutcome(score.playerScore, score.opponentScore, MatchTarget(Prefs().GetGameLenght()));
+  const std::string outcome =
+      MatchOutcome(score.playerScore, score.opponentScore, MatchTarget(Prefs().GetGameLenght()));
   if (!outcome.empty()) {
     const bool won = outcome == "won";
     Ctx().trace.MatchEnd(Now(), won ? "player" : "opponent", score.playerScore, score.opponentScore,

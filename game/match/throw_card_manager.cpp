@@ -30,7 +30,8 @@ void RemoveCode(Codes& codes, const std::string& code) {
 }
 
 void RemoveCard(Cards& cards, const engine::Node* card) {
-  const auto it = std::find_if(cards.begin(), cards.end(), [&](const engine::NodeRef& ref) { return ref.get() == card; });
+  const auto it =
+      std::find_if(cards.begin(), cards.end(), [&](const engine::NodeRef& ref) { return ref.get() == card; });
   if (it != cards.end()) cards.erase(it);
 }
 

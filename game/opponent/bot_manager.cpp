@@ -29,8 +29,9 @@ engine::Routine BotManager::BotPlayRandomCard() {
 }
 
 void BotManager::Queue(const std::string& code) {
-  // An empty hand names nothing, and nothing is queued.
-  if (code.empty()) return;
+  // An empty hand names nothing; and the bot names a card only on its own turn, so a card forced
+  // by the countdown's watchdog meanwhile is not followed by a second one.
+  if (code.empty() || State().turn.playerTurn != "2") return;
   Get<DeckManager>().CardOrderCheck("O-" + code);
 }
 

@@ -87,9 +87,11 @@ engine::Routine CountDownManager::BotStillNotPlaying() {
     if (waited > kStallSeconds) {
       const Codes& hand = State().deal.opponentTurnCards;
       const Codes& queue = State().deck.throwingOrder;
-      // A bot card already waiting in the queue is no stall of the bot's.
-      const bool botQueued = std::any_of(queue.begin(), queue.end(), [](const std::string& e) { return e.rfind("O-", 0) == 0; });
-      if (State().turn.playerTurn == "2" && !hand.empty() && !botQueued && !State().logic.gameEnd) {
+      // A bot card waiting in the queue, or a throw still being resolved, is no stall of the bot's.
+      const bool botQueued =
+          std::any_of(queue.begin(), queue.end(), [](const std::string& e) { return e.rfind("O-", 0) == 0; });
+      const bool tableBusy = State().deck.takenProtection || State().logic.gameEnd;
+      if (State().turn.playerTurn == "2" && !hand.empty() && !botQueued && !tableBusy) {
         Get<DeckManager>().CardOrderCheck("O-" + hand.front());
       }
       break;
@@ -108,17 +110,14 @@ engine::Routine CountDownManager::ProtectionDelay() {
   State().deck.cardProtection = false;
 }
 
-void CountDownManager::IndicatorActions() {
-  const bool player = State().turn.playerTurn == "1";
-  for (engine::Node* image : {player ? playerIndicatorOut : opponentIndicatorOut, player ? playerIndicatorIn : opponentIndicatorIn}) {
-    if (image) Tw().FadeImage(*image, 1.f, kIndicatorFadeSeconds);
-  }
-}
+void CountDownManager::IndicatorActions() { FadeIndicator(State().turn.playerTurn == "1", 1.f); }
 
-void CountDownManager::IndicatorActionOff(const std::string& byWho) {
-  const bool player = byWho == "player";
-  for (engine::Node* image : {player ? playerIndicatorOut : opponentIndicatorOut, player ? playerIndicatorIn : opponentIndicatorIn}) {
-    if (image) Tw().FadeImage(*image, 0.f, kIndicatorFadeSeconds);
+void CountDownManager::IndicatorActionOff(const std::string& byWho) { FadeIndicator(byWho == "player", 0.f); }
+
+void CountDownManager::FadeIndicator(bool player, float alpha) {
+  for (engine::Node* image :
+       {player ? playerIndicatorOut : opponentIndicatorOut, player ? playerIndicatorIn : opponentIndicatorIn}) {
+    if (image) Tw().FadeImage(*image, alpha, kIndicatorFadeSeconds);
   }
 }
 

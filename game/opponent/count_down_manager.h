@@ -34,6 +34,8 @@ class CountDownManager : public GameController {
   engine::Routine BotPlay();
   engine::Routine ProtectionDelay();
   void IndicatorActions();
+  // Fades both images of a side's indicator.
+  void FadeIndicator(bool player, float alpha);
 };
 
 }  // namespace game

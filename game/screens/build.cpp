@@ -38,8 +38,7 @@ engine::Node& ShadowLabel(engine::Node& parent, std::string name, std::string te
                           float x, float y, float width) {
   engine::Node& node = Label(parent, std::move(name), text, size, color, x, y, width);
   engine::Node& sub = Label(node, "Sub", text, size, engine::Color{0, 0, 0, 0.45f}, Px(3), Px(-4), width);
-  // The shadow draws first: it is the label's own child, so give the label a later order.
-  sub.order = node.EffectiveOrder();
+  sub.behindParent = true;
   return node;
 }
 

@@ -50,7 +50,7 @@ MenuNodes BuildMenu(engine::Screen& screen, engine::Node& hud, engine::Node& pop
   engine::Node& question = *n.questionPopup;
   const float questionTop = question.size.y / 2;
   SizedPicture(engine, question, "QuestionMark", "UI/IconHome", 90, 90, 0, questionTop - kHeaderDrop);
-  n.questionTxt = &ShadowText(question, "questionTxt", "", 36, kInk, kLightShadow, 0, 0.05f, question.size.x - 0.3f,
+  n.questionTxt = &ShadowText(question, "questionTxt", "", 32, kInk, kLightShadow, 0, 0.05f, question.size.x - 0.3f,
                               kQuestionOrder);
   engine::Node& yes = PictureButton(engine, question, "QuestionYesButton", "UI/ButtonGreen", 360, 128, -1.15f, -0.9f,
                                     [&screen] { Menu(screen).QuestionButtonYes(); });

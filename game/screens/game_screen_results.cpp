@@ -15,11 +15,14 @@ constexpr float kColumnX = 1.05f;
 // Rows inside the panel, from its centre.
 constexpr float kAvatarY = 1.95f;
 constexpr float kNameY = 1.05f;
-constexpr float kLevelY = 0.45f;
-constexpr float kScoreY = -0.4f;
-constexpr float kPistiY = -1.2f;
+constexpr float kLevelY = 0.4f;
+constexpr float kScoreY = -0.5f;
+constexpr float kPistiY = -1.4f;
 constexpr float kButtonY = -2.45f;
 constexpr int kOrder = kEndGameOrder;
+// The title ribbon lies across the panel's header band; the crowns stand on it.
+constexpr float kRibbonDrop = 0.3f;
+constexpr float kCrownDrop = kRibbonDrop - 0.1f;
 
 // The two sides' columns of a result popup.
 void BuildColumns(engine::Engine& engine, engine::Node& popup, ResultNodes& n, const std::string& kind) {
@@ -71,14 +74,17 @@ ResultNodes BuildResult(engine::Screen& screen, engine::Node& popups, const std:
   }
   SizedPicture(engine, popup, kind + "Panel", "UI/PanelLarge", kPanelW, kPanelH, 0, 0);
   if (celebration) {
-    celebration->oliveCrown = &SizedPicture(engine, popup, "oliveCrown", "UI/CrownOlive", 460, 260, 0, top + 0.55f);
-    celebration->goldCrown = &SizedPicture(engine, popup, "goldCrown", "UI/CrownGold", 300, 230, 0, top + 0.75f);
-    celebration->trumpetLeft = &SizedPicture(engine, popup, "trumpetLeft", "UI/TrumpetLeft", 300, 200, -1.6f, top + 0.5f);
+    const float base = top - kCrownDrop;
+    celebration->oliveCrown = &SizedPicture(engine, popup, "oliveCrown", "UI/CrownOlive", 460, 260, 0, base + 0.55f);
+    celebration->goldCrown = &SizedPicture(engine, popup, "goldCrown", "UI/CrownGold", 300, 230, 0, base + 0.75f);
+    celebration->trumpetLeft =
+        &SizedPicture(engine, popup, "trumpetLeft", "UI/TrumpetLeft", 300, 200, -1.6f, base + 0.5f);
     celebration->trumpetRight =
-        &SizedPicture(engine, popup, "trumpetRight", "UI/TrumpetRight", 300, 200, 1.6f, top + 0.5f);
+        &SizedPicture(engine, popup, "trumpetRight", "UI/TrumpetRight", 300, 200, 1.6f, base + 0.5f);
   }
-  SizedPicture(engine, popup, kind + "Ribbon", "UI/PanelHeader", 720, 150, 0, top - 0.1f);
-  n.title = &ShadowText(popup, "popup" + kind + "Title", "", 56, kWhite, kDarkShadow, 0, top - 0.08f, 3.4f, kOrder);
+  SizedPicture(engine, popup, kind + "Ribbon", "UI/PanelHeader", 720, 150, 0, top - kRibbonDrop);
+  n.title = &ShadowText(popup, "popup" + kind + "Title", "", 56, kWhite, kDarkShadow, 0, top - kRibbonDrop + 0.02f,
+                        3.4f, kOrder);
 
   BuildColumns(engine, popup, n, kind);
 

@@ -9,7 +9,7 @@ namespace game::game_screen {
 
 namespace {
 // Rows of the table from top to bottom, in world units.
-constexpr float kOpponentBarY = 4.5f;
+constexpr float kOpponentBarY = 4.42f;
 constexpr float kOpponentHandY = 3.0f;
 constexpr float kMiddleY = 0.35f;
 constexpr float kPlayerHandY = -2.3f;
@@ -56,11 +56,11 @@ struct BarNodes {
 // One player bar: avatar with its turn indicator and countdown ring, name, level, pişti count and
 // score. `side` is "Player" or "Opponent"; `field` the lower-case prefix of the field names.
 BarNodes BuildBar(engine::Engine& engine, engine::Node& board, engine::Node& hud, const std::string& side,
-                  const std::string& field, float y) {
+                  const std::string& field, float y, float avatarRise) {
   BarNodes nodes{};
   nodes.bar = &SizedPicture(engine, board, field + "InfoBar", "Images/GameThemes/PlayerBarBrown", 1040, 150, 0, y);
 
-  engine::Node& seat = build::Group(hud, side + "Seat", kAvatarX, y + 0.06f);
+  engine::Node& seat = build::Group(hud, side + "Seat", kAvatarX, y + avatarRise);
   nodes.indicatorOut = &SizedPicture(engine, seat, field + "IndicatorOut", "UI/IndicatorOut", 300, 300, 0, 0);
   SizedPicture(engine, seat, side + "AvatarFrame", "UI/AvatarFrame", 210, 210, 0, 0);
   nodes.avatar = &SizedPicture(engine, seat, field + "Avatar", "Images/Avatars/1", 180, 180, 0, 0);
@@ -122,8 +122,9 @@ TableNodes BuildTable(engine::Screen& screen, engine::Node& root) {
   t.playerCardContainer = &SizedPicture(engine, board, "playerCardContainer", "Images/GameThemes/CardContainerBrown",
                                         1000, 330, 0, kPlayerHandY);
 
-  const BarNodes opponent = BuildBar(engine, board, hud, "Opponent", "opponent", kOpponentBarY);
-  const BarNodes player = BuildBar(engine, board, hud, "Player", "player", kPlayerBarY);
+  // The avatars stand a little above their bars, the bot's no higher than the screen's edge.
+  const BarNodes opponent = BuildBar(engine, board, hud, "Opponent", "opponent", kOpponentBarY, 0);
+  const BarNodes player = BuildBar(engine, board, hud, "Player", "player", kPlayerBarY, 0.06f);
   t.opponentInfoBar = opponent.bar;
   t.playerInfoBar = player.bar;
   t.opponentIndicatorOut = opponent.indicatorOut;
@@ -146,7 +147,10 @@ TableNodes BuildTable(engine::Screen& screen, engine::Node& root) {
                          kDeckX, kMiddleY);
   engine::Node& edge = SizedPicture(engine, *t.deck, "DeckEdge", "UI/DeckStack", 210, 290, 0.04f, -0.05f);
   edge.order = -1;
-  t.deckCountText = &ShadowText(hud, "deckCountText", "52", 64, kWhite, kDarkShadow, kDeckX, kMiddleY, 1.f, 0);
+  // The counter sits on its own plate so that it reads over any card back, and stays when the
+  // deck picture goes with the last hands.
+  engine::Node& countPlate = SizedPicture(engine, hud, "DeckCountPlate", "UI/TakenPlate", 140, 90, kDeckX, kMiddleY);
+  t.deckCountText = &ShadowText(countPlate, "deckCountText", "52", 56, kWhite, kDarkShadow, 0, 0, 0.7f, 0);
 
   t.opponentTakenCards = &BuildTakenStack(engine, board, hud, "Opponent", kMiddleY + kTakenRise);
   t.playerTakenCards = &BuildTakenStack(engine, board, hud, "Player", kMiddleY - kTakenRise);

@@ -27,7 +27,7 @@ void BuildTopBar(engine::Engine& engine, engine::Node& root, LandingPageManager&
   landing.playerPicture = &PictureAt(engine, bar, "playerPicture", "Images/Avatars/1", -395, 0, 0.82f);
   PictureAt(engine, bar, "AvatarFrame", "UI/AvatarFrame", -395, 0, 0.9f);
 
-  engine::Node& name = ShadowText(bar, "PlayerNameTxt", "", 54, kCream, Px(90), Px(62), Px(640));
+  engine::Node& name = ShadowText(bar, "PlayerNameTxt", "", 50, kCream, Px(90), Px(62), Px(640));
   name.text->align = engine::TextAlign::Left;
   name.Child("Sub")->text->align = engine::TextAlign::Left;
   landing.playerNameTxt = &name;
@@ -50,17 +50,17 @@ void BuildLevelWidget(engine::Engine& engine, engine::Node& root, LevelManager& 
   end.SetActive(false);
   level.levelEndBar = &end;
 
-  engine::Node& next = PictureAt(engine, widget, "levelNextContainer", "UI/LevelStar", 372, 0, 0.72f);
+  engine::Node& next = PictureAt(engine, widget, "levelNextContainer", "UI/LevelStar", 372, 0, 0.8f);
   level.levelNextContainer = &next;
-  level.levelNext = &ShadowText(next, "levelNext", "2", 50, kWhite, 0, Px(-4), Px(140));
+  level.levelNext = &ShadowText(next, "levelNext", "2", 40, kWhite, 0, Px(-4), Px(140));
 
   // The current level's star overlaps the start of the bar.
   engine::Node& star = PictureAt(engine, widget, "LevelStar", "UI/LevelStar", -300, 0, 1.05f);
-  level.levelNow = &ShadowText(star, "levelNow", "1", 52, kWhite, 0, Px(-4), Px(140));
+  level.levelNow = &ShadowText(star, "levelNow", "1", 44, kWhite, 0, Px(-4), Px(140));
 }
 
 void BuildStreakBadge(engine::Engine& engine, engine::Node& root, LandingPageManager& landing) {
-  engine::Node& badge = PictureAt(engine, root, "winStreakContainer", "UI/WinStreakBadge", 0, -160, 1.f);
+  engine::Node& badge = PictureAt(engine, root, "winStreakContainer", "UI/WinStreakBadge", 0, -215, 1.f);
   badge.SetActive(false);
   landing.winStreakContainer = &badge;
   landing.winStreakSubTxt = &build::Label(badge, "winStreakSubTxt", "", 78, kStreakShadow, Px(3), Px(-34), Px(200));
@@ -77,10 +77,10 @@ void BuildMainView(engine::Engine& engine, engine::Node& root, GameContext& cont
 
   BuildTopBar(engine, root, landing);
   BuildLevelWidget(engine, root, level);
-  PictureAt(engine, root, "Logo", "UI/Logo", 0, 235, 0.92f);
+  PictureAt(engine, root, "Logo", "UI/Logo", 0, 215, 0.92f);
   BuildStreakBadge(engine, root, landing);
 
-  engine::Node& play = TextButton(engine, root, "PlayButton", "UI/ButtonPlay", 0, -470, 100,
+  engine::Node& play = TextButton(engine, root, "PlayButton", "UI/ButtonPlay", 0, -560, 100,
                                   [&landing] { landing.PlayGameButton(); });
   // The button says what it does in the stored language.
   SetLabel(play.Child("Txt"), context.prefs.Turkish() ? "OYNA" : "PLAY");

@@ -45,7 +45,7 @@ void BuildLevelUpPopup(engine::Engine& engine, engine::Node& root, LandingPageMa
 
   PictureAt(engine, popup, "BurstLevel", "UI/LevelBurst", 0, 40);
   engine::Node& star = PictureAt(engine, popup, "LevelUpStar", "UI/LevelUpStar", 0, 40);
-  landing.levelText = &ShadowText(star, "levelText", "", 140, kWhite, 0, Px(-16), Px(400));
+  landing.levelText = &ShadowText(star, "levelText", "", 112, kWhite, 0, Px(-14), Px(400));
   // The words under the star come in the stored language when the popup opens.
   engine::Node& words = build::Group(popup, "LowerText", 0, Px(-300));
   words.size = {Px(760), Px(200)};

@@ -26,13 +26,13 @@ engine::Node& OptionRow(engine::Engine& engine, engine::Node& panel, std::string
 }
 
 void BuildProfileRow(engine::Engine& engine, engine::Node& panel, GeneralGameSettings& settings) {
-  engine::Node& avatarButton = build::Group(panel, "AvatarButton", Px(-318), Px(505));
+  engine::Node& avatarButton = build::Group(panel, "AvatarButton", Px(-318), Px(490));
   avatarButton.size = {Px(230), Px(230)};
   settings.playerAvatar = &PictureAt(engine, avatarButton, "playerAvatar", "Images/Avatars/1", 0, 0, 0.82f);
   PictureAt(engine, avatarButton, "Frame", "UI/AvatarFrame", 0, 0, 0.9f);
   build::MakeButton(avatarButton, [&settings] { settings.AvatarButton(); });
 
-  engine::Node& row = build::Group(panel, "playerName", Px(140), Px(572));
+  engine::Node& row = build::Group(panel, "playerName", Px(140), Px(552));
   settings.playerName = &row;
   engine::Node& input = PictureAt(engine, row, "NameInput", "UI/TextField", 0, 0);
   engine::Node& area = build::Group(input, "Area", 0, 0);
@@ -45,12 +45,12 @@ void BuildProfileRow(engine::Engine& engine, engine::Node& panel, GeneralGameSet
   input.textField->label = &typed;
   input.textField->placeholder = &hint;
 
-  engine::Node& language = PictureAt(engine, panel, "languageButton", "Images/BigSetting/ButtonENG", -40, 432);
+  engine::Node& language = PictureAt(engine, panel, "languageButton", "Images/BigSetting/ButtonENG", -40, 412);
   language.size = {Px(260), Px(110)};
   build::MakeButton(language, [&settings] { settings.LanguageButton(); });
   settings.languageButton = &language;
 
-  engine::Node& sound = PictureAt(engine, panel, "soundButton", "Images/SmallSetting/SmallSettingSoundOn", 385, 432);
+  engine::Node& sound = PictureAt(engine, panel, "soundButton", "Images/SmallSetting/SmallSettingSoundOn", 385, 412);
   sound.size = {Px(130), Px(130)};
   build::MakeButton(sound, [&settings] { settings.SoundButton(); });
   settings.soundButton = &sound;
@@ -79,7 +79,7 @@ void BuildSettingsPopup(engine::Engine& engine, engine::Node& root, GeneralGameS
 
   BuildProfileRow(engine, panel, settings);
 
-  constexpr float kLeft = -228, kRight = 228, kTop = 275, kMiddle = 75, kBottom = -125;
+  constexpr float kLeft = -228, kRight = 228, kTop = 250, kMiddle = 55, kBottom = -140;
   settings.cardStyle = &OptionRow(engine, panel, "cardStyle", kLeft, kTop, [&settings] { settings.CardStyleButton(); });
   settings.cardColor = &OptionRow(engine, panel, "cardColor", kRight, kTop, [&settings] { settings.CardColorButton(); });
   settings.backgroundColor =
@@ -89,12 +89,12 @@ void BuildSettingsPopup(engine::Engine& engine, engine::Node& root, GeneralGameS
   settings.gameDif = &OptionRow(engine, panel, "gameDif", kRight, kBottom, [&settings] { settings.GameDifButton(); });
 
   settings.tutorial =
-      &TextButton(engine, panel, "tutorial", "UI/ButtonBlue", 0, -335, 48, [&settings] { settings.TutorialButton(); });
+      &TextButton(engine, panel, "tutorial", "UI/ButtonBlue", 0, -345, 48, [&settings] { settings.TutorialButton(); });
   settings.tutorial->size.x = Px(560);
-  settings.cancel = &TextButton(engine, panel, "cancel", "UI/ButtonOrange", -228, -565, 52,
+  settings.cancel = &TextButton(engine, panel, "cancel", "UI/ButtonOrange", -228, -570, 52,
                                 [&settings] { settings.ResetEverythingButton(); });
   settings.apply =
-      &TextButton(engine, panel, "apply", "UI/ButtonGreen", 228, -565, 52, [&settings] { settings.ApplyButton(); });
+      &TextButton(engine, panel, "apply", "UI/ButtonGreen", 228, -570, 52, [&settings] { settings.ApplyButton(); });
 }
 
 }  // namespace game::lobby_ui

@@ -36,11 +36,20 @@ HandSlot HandLayout(bool player, int count, int index) {
   HandSlot slot{0, 0, 0};
   const auto at = static_cast<std::size_t>(index);
   switch (count) {
-    case 1: slot = kFanOne[at]; break;
-    case 2: slot = kFanTwo[at]; break;
-    case 3: slot = kFanThree[at]; break;
-    case 4: slot = kFanFour[at]; break;
-    default: return {0, 0, 0};
+    case 1:
+      slot = kFanOne[at];
+      break;
+    case 2:
+      slot = kFanTwo[at];
+      break;
+    case 3:
+      slot = kFanThree[at];
+      break;
+    case 4:
+      slot = kFanFour[at];
+      break;
+    default:
+      return {0, 0, 0};
   }
   if (!player) {
     slot.y = -slot.y;

@@ -62,7 +62,7 @@ TEST(PistiBinary, MovesOldScoresIntoTheStoreAndDeletesTheFile) {
   std::filesystem::create_directories(dir / "data");
   e2e::WriteFile(dir / "data" / "user_score.xml",
                  "<?xml version=\"1.0\"?>\n<Scores>\n  <Pisti>\n    <Value>12</Value>\n  </Pisti>\n"
-                 "\t<Win><Value> 5 </Value></Win>\n</Scores>\n");
+                 "  <Win>\n\t<Value> 5 </Value>\r\n  </Win>\n</Scores>\n");
   ASSERT_EQ(Headless(dir, "wait 0.1\nquit\n").status, 0);
   EXPECT_FALSE(std::filesystem::exists(dir / "data" / "user_score.xml"));
   engine::Log log;

@@ -134,7 +134,7 @@ TEST(TextInput, CountsCharactersAndDropsControlCharacters) {
   field.textField->label = &label;
   f.Engine().TapNode("NameInput");
   f.Frames(1);
-  f.Engine().TypeText("Ç\x01ağ\n");
+  f.Engine().TypeText("Ç\x01" "ağ\n");
   EXPECT_EQ(label.text->text, "Çağ");
   f.Engine().TypeText("ıİşŞ");
   EXPECT_EQ(field.textField->value, "Çağıİ") << "the limit counts characters, not bytes";

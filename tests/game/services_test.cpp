@@ -143,9 +143,9 @@ struct AdsRig {
   }
 };
 
-struct AdsTest : ::testing::Test, AdsRig {};
+struct ServicesAdsTest : ::testing::Test, AdsRig {};
 
-TEST_F(AdsTest, StartInitialisesOnceAndReportsEachAdapter) {
+TEST_F(ServicesAdsTest, StartInitialisesOnceAndReportsEachAdapter) {
   ads.Start();
   ads.Start();
   EXPECT_EQ(network.initializations, 1);
@@ -156,7 +156,7 @@ TEST_F(AdsTest, StartInitialisesOnceAndReportsEachAdapter) {
   EXPECT_TRUE(log.Contains("Ad network initialization failed."));
 }
 
-TEST_F(AdsTest, LoadFailureLogsTheErrorHoldsNothingAndTriesNoMore) {
+TEST_F(ServicesAdsTest, LoadFailureLogsTheErrorHoldsNothingAndTriesNoMore) {
   ads.LoadInterstitialAd();
   network.DeliverError("No fill");
   EXPECT_TRUE(
@@ -166,7 +166,7 @@ TEST_F(AdsTest, LoadFailureLogsTheErrorHoldsNothingAndTriesNoMore) {
   EXPECT_EQ(network.interstitialLoads, 1);
 }
 
-TEST_F(AdsTest, ShowAdShowsOnlyAHeldAdThatCanShow) {
+TEST_F(ServicesAdsTest, ShowAdShowsOnlyAHeldAdThatCanShow) {
   struct Case {
     const char* name;
     std::function<void(AdsRig&)> setUp;
@@ -197,7 +197,7 @@ TEST_F(AdsTest, ShowAdShowsOnlyAHeldAdThatCanShow) {
   }
 }
 
-TEST_F(AdsTest, ClosedOrFailedAdLogsBothLinesAndIsReplacedAtOnce) {
+TEST_F(ServicesAdsTest, ClosedOrFailedAdLogsBothLinesAndIsReplacedAtOnce) {
   struct Case {
     const char* name;
     std::function<void(FakeInterstitial&)> end;
@@ -229,7 +229,7 @@ TEST_F(AdsTest, ClosedOrFailedAdLogsBothLinesAndIsReplacedAtOnce) {
   }
 }
 
-TEST_F(AdsTest, EachAdEventLogsItsLine) {
+TEST_F(ServicesAdsTest, EachAdEventLogsItsLine) {
   const auto ad = LoadOne();
   EXPECT_TRUE(log.Contains("Interstitial ad loaded with response : fake response"));
   ad->onPaid(120, "USD");
@@ -239,7 +239,7 @@ TEST_F(AdsTest, EachAdEventLogsItsLine) {
                                 "Interstitial ad was clicked."}));
 }
 
-TEST_F(AdsTest, BannerViewIsCreatedOnceAndDestroyedOnlyWhenThere) {
+TEST_F(ServicesAdsTest, BannerViewIsCreatedOnceAndDestroyedOnlyWhenThere) {
   ads.DestroyAd();
   EXPECT_TRUE(log.Lines().empty());
   ads.LoadAd();
@@ -280,9 +280,9 @@ struct ScreenRig {
   engine::Node* Find(const char* name) { return engine.Current()->GetScene().Find(name); }
 };
 
-struct ScreenTest : ::testing::Test, ScreenRig {};
+struct ServicesScreenTest : ::testing::Test, ScreenRig {};
 
-TEST_F(ScreenTest, ReviewIsAskedOnlyFromTheThirdMatchAndKeptOnlyWhenTheFlowEnds) {
+TEST_F(ServicesScreenTest, ReviewIsAskedOnlyFromTheThirdMatchAndKeptOnlyWhenTheFlowEnds) {
   struct Case {
     const char* name;
     int gameCount;
@@ -320,7 +320,7 @@ TEST_F(ScreenTest, ReviewIsAskedOnlyFromTheThirdMatchAndKeptOnlyWhenTheFlowEnds)
   }
 }
 
-TEST_F(ScreenTest, AfterOneFinishedReviewLaterWinsNoLongerAsk) {
+TEST_F(ServicesScreenTest, AfterOneFinishedReviewLaterWinsNoLongerAsk) {
   FakeReview review;
   context.review = &review;
   prefs.SetInt("Game Count", 3);
@@ -332,7 +332,7 @@ TEST_F(ScreenTest, AfterOneFinishedReviewLaterWinsNoLongerAsk) {
   EXPECT_EQ(review.requests, 1);
 }
 
-TEST_F(ScreenTest, HouseReviewDialogAnswersByItsButtons) {
+TEST_F(ServicesScreenTest, HouseReviewDialogAnswersByItsButtons) {
   struct Case {
     const char* button;
     const char* language;
@@ -363,7 +363,7 @@ TEST_F(ScreenTest, HouseReviewDialogAnswersByItsButtons) {
   }
 }
 
-TEST_F(ScreenTest, AnalyticsStartsAfterTheTrackingAnswerWhereThePlatformAsks) {
+TEST_F(ServicesScreenTest, AnalyticsStartsAfterTheTrackingAnswerWhereThePlatformAsks) {
   for (const char* answer : {"notDetermined", "restricted", "denied", "authorized"}) {
     SCOPED_TRACE(answer);
     ScreenRig f;
@@ -377,7 +377,7 @@ TEST_F(ScreenTest, AnalyticsStartsAfterTheTrackingAnswerWhereThePlatformAsks) {
   }
 }
 
-TEST_F(ScreenTest, DesktopAnalyticsStartsAtOnce) {
+TEST_F(ServicesScreenTest, DesktopAnalyticsStartsAtOnce) {
   DesktopAnalytics analytics(log);
   context.analytics = &analytics;
   LoadScreen();
@@ -385,7 +385,7 @@ TEST_F(ScreenTest, DesktopAnalyticsStartsAtOnce) {
   EXPECT_EQ(log.Count("Analytics initialised."), 1u);
 }
 
-TEST_F(ScreenTest, HouseInterstitialClosesByItsButtonAndTheNextIsLoaded) {
+TEST_F(ServicesScreenTest, HouseInterstitialClosesByItsButtonAndTheNextIsLoaded) {
   LoadScreen();
   HouseAdNetwork network(engine, log);
   AdsManager ads(network, log);
@@ -411,7 +411,7 @@ TEST_F(ScreenTest, HouseInterstitialClosesByItsButtonAndTheNextIsLoaded) {
   EXPECT_EQ(log.Count("Interstitial ad is not ready yet."), 0u);
 }
 
-TEST_F(ScreenTest, HouseNetworkCanFailALoad) {
+TEST_F(ServicesScreenTest, HouseNetworkCanFailALoad) {
   LoadScreen();
   HouseAdNetwork network(engine, log);
   AdsManager ads(network, log);
@@ -423,7 +423,7 @@ TEST_F(ScreenTest, HouseNetworkCanFailALoad) {
   EXPECT_TRUE(ads.HoldsInterstitial());
 }
 
-TEST_F(ScreenTest, HouseBannerSitsAtTheBottomAndFollowsTheMatchToTheNextScreen) {
+TEST_F(ServicesScreenTest, HouseBannerSitsAtTheBottomAndFollowsTheMatchToTheNextScreen) {
   LoadScreen();
   HouseAdNetwork network(engine, log);
   AdsManager ads(network, log);

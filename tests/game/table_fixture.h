@@ -128,6 +128,11 @@ class TableFixture : public ::testing::Test {
     const std::string text = TextOf(path);
     return text == TextOf(path + "/Sub") ? text : text + " <shadow says " + TextOf(path + "/Sub") + ">";
   }
+  // A colour as 8-bit components, to compare and print.
+  static std::string Rgba255(engine::Color c) {
+    const auto byte = [](float v) { return std::to_string(static_cast<int>(v * 255 + 0.5f)); };
+    return "(" + byte(c.r) + ", " + byte(c.g) + ", " + byte(c.b) + ", " + byte(c.a) + ")";
+  }
   std::string SpriteOf(const std::string& path) {
     engine::Node* node = Find(path);
     return node && node->image ? node->image->sprite.path : "<no picture " + path + ">";

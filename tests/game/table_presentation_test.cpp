@@ -41,7 +41,7 @@ TEST_F(TablePresentation, ScriptsAndTheMatchFindEveryObjectTheyNameAndEveryContr
 
 TEST_F(TablePresentation, FirstRunDressesAGreenTableWithBrownBoardsAndBlueBacks) {
   StartMatch();
-  EXPECT_EQ(Find("gameBg")->image->color, engine::Color::Rgb255(24, 105, 18));
+  EXPECT_EQ(Rgba255(Find("gameBg")->image->color), "(24, 105, 18, 255)");
   for (const char* board : {"playerCardContainer", "opponentCardContainer"}) {
     EXPECT_EQ(SpriteOf(board), "Images/GameThemes/CardContainerBrown") << board;
   }
@@ -71,7 +71,7 @@ TEST_F(TablePresentation, TheTableColourFollowsGameBgAndAnUnknownValueKeepsTheSc
     prefs_.SetString("Board Theme", "Gold");
     prefs_.SetString("Card Color", "Red");
     StartMatch();
-    EXPECT_EQ(Find("gameBg")->image->color, c.color) << c.bg;
+    EXPECT_EQ(Rgba255(Find("gameBg")->image->color), Rgba255(c.color)) << c.bg;
     // The pictures are dressed whatever the colour.
     EXPECT_EQ(SpriteOf("playerCardContainer"), "Images/GameThemes/CardContainerGold") << c.bg;
     EXPECT_EQ(SpriteOf("opponentInfoBar"), "Images/GameThemes/PlayerBarGold") << c.bg;
