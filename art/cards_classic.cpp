@@ -23,7 +23,7 @@ constexpr double kPipBottomRow = 223;
 // The court frame, centred on the card.
 constexpr double kFrameHalfWidth = 52;
 constexpr double kFrameHalfHeight = 111;
-// The figures are drawn for a frame 106 pixels high and grown to fill this one.
+// The figures are drawn for a slightly smaller frame and grown to fill this one.
 constexpr double kFigureScale = 1.08;
 
 // One pip of a layout: column 0-2 and height from 0 (top row) to 1 (bottom row).
@@ -113,7 +113,7 @@ void PaintAce(cairo_t* cr, CardCode card, double w, double h) {
   cairo_fill(cr);
   for (int i = 0; i < 4; ++i) {  // small diamonds at the four compass points
     const double a = i * M_PI / 2;
-    FillSuitRotated(cr, Suit::Diamonds, cx + 72 * std::cos(a), cy + 72 * std::sin(a), 10, gold, false);
+    FillSuit(cr, Suit::Diamonds, cx + 72 * std::cos(a), cy + 72 * std::sin(a), 10, gold);
   }
   // The pip, a white inline following its outline, and a jewel of white at its heart.
   const double size = 92;
@@ -128,7 +128,7 @@ void PaintAce(cairo_t* cr, CardCode card, double w, double h) {
   FillSuit(cr, card.suit, cx, cy + 1, size * 0.2, Rgba::Hex(0xFFFFFF, 0.92));
 }
 
-// The quarter of the frame above the slanted divider, around the card centre.
+// The half of the frame above the slanted divider, around the card centre.
 void UpperHalfPath(cairo_t* cr, double slant) {
   cairo_move_to(cr, -kFrameHalfWidth, -kFrameHalfHeight);
   cairo_line_to(cr, kFrameHalfWidth, -kFrameHalfHeight);

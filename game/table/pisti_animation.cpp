@@ -32,22 +32,12 @@ engine::Routine PistiAnimation::PistiAnim(std::string byWho) {
   engine::Node* playerCounter = scene.Find("PlayerPistiScore");
   engine::Node* opponentCounter = scene.Find("OpponentPistiScore");
   engine::Node* collector = scene.Find("PistiCollector");
-  if (!pistiAnimIcon || !collector) co_return;
 
-  pistiAnimIcon->SetActive(true);
+  if (pistiAnimIcon) pistiAnimIcon->SetActive(true);
   if (auto* sound = TryGet<SoundManager>()) sound->MadePisti();
-  engine::Node& badge = scene.Instantiate(*pistiAnimIcon, collector->WorldPosition(), 0);
-  badge.SetParent(collector, true);
-  badge.layer = "UI";
-  badge.order = kBadgeOrder;
-  if (!badge.image) badge.image.emplace();
-  badge.image->color.a = 0;
-  Tw().FadeImage(badge, 1.f, kBadgeFadeInSeconds);
-  badge.localScale = {kBadgeStartScale, kBadgeStartScale};
-  engine::Sequence& land = Tw().MakeSequence();
-  land.Append(Tw().Scale(badge, 1.f, kBadgeLandSeconds));
-  land.Append(Tw().Scale(badge, kBadgeOvershootScale, kBadgeOvershootSeconds));
-  const engine::NodeRef copy(&badge);
+  // A table without the badge or its spot still counts the pişti.
+  engine::NodeRef copy;
+  if (pistiAnimIcon && collector) copy = &LandBadge(*collector);
   co_await engine::Wait{kBadgeShowSeconds};
 
   const bool player = byWho == "player";
@@ -66,6 +56,21 @@ engine::Routine PistiAnimation::PistiAnim(std::string byWho) {
   co_await engine::Wait{kBadgeLeaveSeconds};
 
   scene.Destroy(copy.get());
+}
+
+engine::Node& PistiAnimation::LandBadge(engine::Node& collector) {
+  engine::Node& badge = Scene().Instantiate(*pistiAnimIcon, collector.WorldPosition(), 0);
+  badge.SetParent(&collector, true);
+  badge.layer = "UI";
+  badge.order = kBadgeOrder;
+  if (!badge.image) badge.image.emplace();
+  badge.image->color.a = 0;
+  Tw().FadeImage(badge, 1.f, kBadgeFadeInSeconds);
+  badge.localScale = {kBadgeStartScale, kBadgeStartScale};
+  engine::Sequence& land = Tw().MakeSequence();
+  land.Append(Tw().Scale(badge, 1.f, kBadgeLandSeconds));
+  land.Append(Tw().Scale(badge, kBadgeOvershootScale, kBadgeOvershootSeconds));
+  return badge;
 }
 
 void PistiAnimation::IndicatorScaleAnim(engine::Node* element) {

@@ -19,6 +19,8 @@ class PistiAnimation : public GameController {
 
  private:
   void IndicatorScaleAnim(engine::Node* element);
+  // Makes the badge's copy at the collector, fading in from far too big.
+  engine::Node& LandBadge(engine::Node& collector);
 };
 
 }  // namespace game

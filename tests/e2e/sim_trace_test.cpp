@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "e2e_support.h"
+#include "trace_referee.h"
+
+namespace {
+
+// Whole matches through the real Game screen: every event of the trace follows the rules, and the
+// simulator's counts agree with the trace.
+TEST(SimTrace, EveryEventFollowsTheRules) {
+  struct Case {
+    const char* flags;
+    int target;
+  };
+  for (const Case c : {Case{"--matches 12 --seed 1", 51}, Case{"--matches 4 --seed 9 --player random --difficulty 1 --length 101", 101}}) {
+    e2e::ScratchDir dir;
+    const auto run = e2e::RunCommand(std::string(PISTI_SIM_BINARY) + " " + c.flags + " --trace " +
+                                     e2e::Quote(dir / "t.jsonl"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream in(dir / "t.jsonl");
+    e2e::TraceReferee referee(c.target);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+      ++number;
+      e2e::JsonObject event;
+      ASSERT_TRUE(e2e::JsonLine(line).Parse(event)) << "line " << number << ": " << line;
+      const std::string problem = referee.Feed(event);
+      ASSERT_EQ(problem, "") << c.flags << " line " << number << ": " << line;
+    }
+    e2e::JsonObject summary;
+    ASSERT_TRUE(e2e::JsonLine(run.output.substr(run.output.rfind('{'))).Parse(summary)) << run.output;
+    EXPECT_EQ(static_cast<int>(e2e::Num(summary, "matches")), referee.Matches());
+    EXPECT_EQ(static_cast<int>(e2e::Num(summary, "deals")), referee.Deals());
+    EXPECT_EQ(e2e::Num(summary, "playerWins") + e2e::Num(summary, "opponentWins"), e2e::Num(summary, "matches"));
+  }
+}
+
+}  // namespace
