@@ -21,7 +21,7 @@ constexpr double kPipTopRow = 47;
 constexpr double kPipBottomRow = 223;
 
 // The court frame, centred on the card.
-constexpr double kFrameHalfWidth = 52;
+constexpr double kFrameHalfWidth = 50;
 constexpr double kFrameHalfHeight = 111;
 // The figures are drawn for a slightly smaller frame and grown to fill this one.
 constexpr double kFigureScale = 1.08;

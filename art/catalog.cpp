@@ -1,5 +1,7 @@
 #include "art/catalog.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace art {
@@ -38,8 +40,22 @@ engine::Bitmap Catalog::Paint(std::string_view path, float density) const {
   return bitmap;
 }
 
+namespace {
+// 255 / alpha in 16.16 fixed point, so undoing premultiplication needs no division per pixel.
+struct Unpremultiply {
+  std::array<std::uint32_t, 256> factor{};
+  Unpremultiply() {
+    for (std::uint32_t a = 1; a < 256; ++a) factor[a] = (255u << 16) / a;
+  }
+  std::uint32_t operator()(std::uint32_t channel, std::uint32_t a) const {
+    return std::min<std::uint32_t>(255, (channel * factor[a] + (1u << 15)) >> 16);
+  }
+};
+}  // namespace
+
 engine::Bitmap ToBitmap(cairo_surface_t* surface) {
   cairo_surface_flush(surface);
+  const Unpremultiply unpremultiply;
   engine::Bitmap out;
   out.width = cairo_image_surface_get_width(surface);
   out.height = cairo_image_surface_get_height(surface);
@@ -48,16 +64,17 @@ engine::Bitmap ToBitmap(cairo_surface_t* surface) {
   out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
   for (int y = 0; y < out.height; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    std::uint32_t* dest = out.pixels.data() + static_cast<std::size_t>(y) * out.width;
     for (int x = 0; x < out.width; ++x) {
       const std::uint32_t p = row[x];
       const std::uint32_t a = p >> 24;
-      std::uint32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-      if (a != 0 && a != 255) {  // undo premultiplication so blended edges keep their colour
-        r = std::min<std::uint32_t>(255, (r * 255 + a / 2) / a);
-        g = std::min<std::uint32_t>(255, (g * 255 + a / 2) / a);
-        b = std::min<std::uint32_t>(255, (b * 255 + a / 2) / a);
+      if (a == 0 || a == 255) {  // fully clear or opaque pixels need no change
+        dest[x] = p;
+        continue;
       }
-      out.pixels[static_cast<std::size_t>(y) * out.width + x] = (a << 24) | (r << 16) | (g << 8) | b;
+      // Undo premultiplication so blended edges keep their colour instead of a dark fringe.
+      dest[x] = (a << 24) | (unpremultiply((p >> 16) & 0xff, a) << 16) | (unpremultiply((p >> 8) & 0xff, a) << 8) |
+                unpremultiply(p & 0xff, a);
     }
   }
   return out;

@@ -64,29 +64,55 @@ void FillVertical(cairo_t* cr, double top, double bottom, Rgba from, Rgba to) {
 
 void BlurredShadow(cairo_t* cr, double x, double y, double w, double h, double blur, double dx,
                    double dy, Rgba color, const std::function<void(cairo_t*)>& shape, Box hole) {
-  const double cell = std::max(1.0, blur);
+  // Worked in device pixels, so a turned card still gets an upright, cheaply stretched shadow
+  // that falls downwards on screen.
+  cairo_matrix_t ctm;
+  cairo_get_matrix(cr, &ctm);
+  const double scale = std::sqrt(std::abs(ctm.xx * ctm.yy - ctm.xy * ctm.yx));
+  const double cell = std::max(1.0, blur * scale);
   const double margin = 2 * cell;
-  const int cols = static_cast<int>(std::ceil((w + 2 * margin) / cell)) + 1;
-  const int rows = static_cast<int>(std::ceil((h + 2 * margin) / cell)) + 1;
+  double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+  for (const auto& [cx, cy] : {std::pair{x, y}, {x + w, y}, {x, y + h}, {x + w, y + h}}) {
+    double px = cx, py = cy;
+    cairo_user_to_device(cr, &px, &py);
+    left = std::min(left, px);
+    top = std::min(top, py);
+    right = std::max(right, px);
+    bottom = std::max(bottom, py);
+  }
+  left = std::floor(left - margin);
+  top = std::floor(top - margin);
+  right = std::ceil(right + margin);
+  bottom = std::ceil(bottom + margin);
+  const int cols = static_cast<int>(std::ceil((right - left) / cell)) + 1;
+  const int rows = static_cast<int>(std::ceil((bottom - top) / cell)) + 1;
   cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cols, rows);
   cairo_t* sc = cairo_create(small);
   cairo_scale(sc, 1 / cell, 1 / cell);
-  cairo_translate(sc, margin - x, margin - y);
+  cairo_translate(sc, -left, -top);
+  cairo_transform(sc, &ctm);
   shape(sc);
   SetColor(sc, color);
   cairo_fill(sc);
   cairo_destroy(sc);
+
   cairo_pattern_t* pattern = cairo_pattern_create_for_surface(small);
   cairo_surface_destroy(small);
   cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
+  const double shiftX = dx * scale, shiftY = dy * scale;
   cairo_matrix_t toSmall;
   cairo_matrix_init_scale(&toSmall, 1 / cell, 1 / cell);
-  cairo_matrix_translate(&toSmall, margin - x - dx, margin - y - dy);
+  cairo_matrix_translate(&toSmall, -left - shiftX, -top - shiftY);
   cairo_pattern_set_matrix(pattern, &toSmall);
   cairo_save(cr);
+  cairo_identity_matrix(cr);
   cairo_set_source(cr, pattern);
-  cairo_rectangle(cr, x - margin + dx, y - margin + dy, w + 2 * margin, h + 2 * margin);
-  if (hole.w > 0 && hole.h > 0) cairo_rectangle(cr, hole.x, hole.y, hole.w, hole.h);
+  cairo_rectangle(cr, left + shiftX, top + shiftY, right - left, bottom - top);
+  const bool upright = ctm.xy == 0 && ctm.yx == 0;
+  if (upright && hole.w > 0 && hole.h > 0) {
+    cairo_rectangle(cr, ctm.x0 + hole.x * ctm.xx, ctm.y0 + hole.y * ctm.yy, hole.w * ctm.xx,
+                    hole.h * ctm.yy);
+  }
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_fill(cr);
   cairo_restore(cr);

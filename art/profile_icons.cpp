@@ -136,7 +136,8 @@ void PaintBack(cairo_t* cr, double cx, double cy, double degrees, Rgba color) {
   PlaceCard(cr, cx, cy, w, h, degrees, Rgba::Hex(0xFFFFFF));
   const double fw = w - 10, fh = h - 10;
   RoundedRect(cr, -fw / 2, -fh / 2, fw, fh, 5);
-  FillVertical(cr, -fh / 2, fh / 2, color.Shade(0.15), color.Shade(-0.2));
+  SetColor(cr, color);
+  cairo_fill_preserve(cr);
   cairo_pattern_t* lattice = MakeTilePattern(cr, 11, [](cairo_t* c) {
     cairo_move_to(c, -1, -1);
     cairo_line_to(c, 12, 12);

@@ -180,11 +180,15 @@ engine::Routine LandingPageManager::TutorialPopup() {
     popup::GrowIn(Tw(), *tutorialPopup);
     co_return;
   }
+  // A second answer while the offer shrinks must not start the popup order twice.
+  if (offerClosing_) co_return;
+  offerClosing_ = true;
   popup::ShrinkAway(Tw(), *tutorialPopup);
   co_await engine::Wait{popup::kHideDelaySeconds};
   StartRoutine(Get<LandingPopupManager>().PopupStartOrder());
   tutorialBlack->SetActive(false);
   tutorialPopup->SetActive(false);
+  offerClosing_ = false;
 }
 
 void LandingPageManager::TutorialYes() {

@@ -79,6 +79,7 @@ class LandingPageManager : public GameController {
   void TapToCloseAction();
   // The endless loops of the level-up popup, stopped when it closes so an idle lobby rests.
   void StopLevelUpLoops();
+  bool offerClosing_ = false;
   engine::Tween* burstSpin_ = nullptr;
   engine::Tween* tapPulse_ = nullptr;
 };

@@ -50,7 +50,7 @@ void DeckManager::Start() {
   Get<DealManager>().DealDeck();
   State().logic.gameEnd = false;
   // A match left in the middle of a capture must not leave the new table locked.
-  // State().logic.animProtection = false;
+  State().logic.animProtection = false;
   SetText(deckCountText, std::to_string(State().deck.deckCount));
   State().deck.orderProtection = false;
   if (AdsManager* ads = Ctx().ads) {

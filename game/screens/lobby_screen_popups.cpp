@@ -24,7 +24,8 @@ void BuildTutorialOffer(engine::Engine& engine, engine::Node& root, LandingPageM
   // The logo sits on the panel's top edge like a crest.
   PictureAt(engine, panel, "Logo", "UI/Logo", 0, 330, 0.42f);
   build::Label(panel, "Txt", "", 36, kInk, 0, Px(50), Px(880));
-  engine::Node& no = TextButton(engine, panel, "LogoutNo", "UI/ButtonRed", -205, -165, 56, [&landing] { landing.TutorialNo(); });
+  engine::Node& no =
+      TextButton(engine, panel, "LogoutNo", "UI/ButtonRed", -205, -165, 56, [&landing] { landing.TutorialNo(); });
   engine::Node& yes =
       TextButton(engine, panel, "LogoutYes", "UI/ButtonGreen", 205, -165, 56, [&landing] { landing.TutorialYes(); });
   no.localScale = yes.localScale = {0.88f, 0.88f};

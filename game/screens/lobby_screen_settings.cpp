@@ -79,14 +79,28 @@ void BuildSettingsPopup(engine::Engine& engine, engine::Node& root, GeneralGameS
 
   BuildProfileRow(engine, panel, settings);
 
+  // Two columns of option rows, each row named by the field that holds it.
+  using Settings = GeneralGameSettings;
+  struct Option {
+    const char* name;
+    engine::Node* Settings::*row;
+    void (Settings::*press)();
+    float x, y;
+  };
   constexpr float kLeft = -228, kRight = 228, kTop = 250, kMiddle = 55, kBottom = -140;
-  settings.cardStyle = &OptionRow(engine, panel, "cardStyle", kLeft, kTop, [&settings] { settings.CardStyleButton(); });
-  settings.cardColor = &OptionRow(engine, panel, "cardColor", kRight, kTop, [&settings] { settings.CardColorButton(); });
-  settings.backgroundColor =
-      &OptionRow(engine, panel, "backgroundColor", kLeft, kMiddle, [&settings] { settings.BgColorButton(); });
-  settings.boardColor = &OptionRow(engine, panel, "boardColor", kRight, kMiddle, [&settings] { settings.BoardColorButton(); });
-  settings.gameLenght = &OptionRow(engine, panel, "gameLenght", kLeft, kBottom, [&settings] { settings.GameLenghtButton(); });
-  settings.gameDif = &OptionRow(engine, panel, "gameDif", kRight, kBottom, [&settings] { settings.GameDifButton(); });
+  const Option options[] = {
+      {"cardStyle", &Settings::cardStyle, &Settings::CardStyleButton, kLeft, kTop},
+      {"cardColor", &Settings::cardColor, &Settings::CardColorButton, kRight, kTop},
+      {"backgroundColor", &Settings::backgroundColor, &Settings::BgColorButton, kLeft, kMiddle},
+      {"boardColor", &Settings::boardColor, &Settings::BoardColorButton, kRight, kMiddle},
+      {"gameLenght", &Settings::gameLenght, &Settings::GameLenghtButton, kLeft, kBottom},
+      {"gameDif", &Settings::gameDif, &Settings::GameDifButton, kRight, kBottom},
+  };
+  for (const Option& option : options) {
+    const auto press = option.press;
+    settings.*option.row = &OptionRow(engine, panel, option.name, option.x, option.y,
+                                      [&settings, press] { (settings.*press)(); });
+  }
 
   settings.tutorial =
       &TextButton(engine, panel, "tutorial", "UI/ButtonBlue", 0, -345, 48, [&settings] { settings.TutorialButton(); });

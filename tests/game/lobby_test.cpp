@@ -20,9 +20,9 @@ class LobbyTest : public testing::LobbyFixture {
     prefs_.SetInt("Pisti Count", pisti);
     prefs_.SetInt("Win Count", wins);
   }
-  int Played(const std::string& clip) const {
+  int Played(const std::string& clip) {
     int count = 0;
-    for (const auto& sound : const_cast<LobbyTest*>(this)->Eng().PlayedSounds()) count += sound.clip == clip;
+    for (const auto& sound : Eng().PlayedSounds()) count += sound.clip == clip;
     return count;
   }
 };
@@ -73,6 +73,16 @@ TEST_F(LobbyTest, FirstRunOffersTheTutorialAndNoThenRunsThePopupOrder) {
   EXPECT_FALSE(Shown("levelBlack"));
   EXPECT_TRUE(State().lobby.levelPassed);
   EXPECT_FALSE(Eng().Busy()) << "no endless animation is left behind a closed popup";
+}
+
+TEST_F(LobbyTest, AnsweringNoTwiceWhileTheOfferShrinksCelebratesOnce) {
+  SetCounts(10, 0);
+  StartRun();
+  Run(1);
+  Tap("LogoutNo", 0.1);
+  Tap("LogoutNo", 1.5);
+  EXPECT_TRUE(Shown("levelPopup")) << "a second level check would close it again";
+  EXPECT_EQ(Played("applause"), 1);
 }
 
 TEST_F(LobbyTest, TurkishOfferAndLevelUpTexts) {
