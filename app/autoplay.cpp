@@ -62,7 +62,7 @@ engine::Routine Autoplayer::Play() {
     co_await engine::NextFrame{};
     PressWhenShown("AdCloseButton", adSince, 0.5);
     if (state_.logic.gameEnd) {
-      if (playAgain_) PressWhenShown("PlayAgainButton", playAgainSince, kPopupSettleSeconds);
+      PressWhenShown("PlayAgainButton", playAgainSince, kPopupSettleSeconds);
       continue;
     }
     PressWhenShown("NewDeckButton", newDeckSince, kPopupSettleSeconds);

@@ -17,8 +17,6 @@ std::string AutoplayChoice(const std::string& policy, const game::Codes& hand, c
 class Autoplayer {
  public:
   Autoplayer(engine::Engine& engine, game::AppState& state, std::string policy, std::uint64_t seed);
-  // Stops pressing "Play Again" (the simulator ends after its last match).
-  void SetPlayAgain(bool playAgain) { playAgain_ = playAgain; }
 
  private:
   engine::Routine Play();
@@ -29,7 +27,6 @@ class Autoplayer {
   game::AppState& state_;
   std::string policy_;
   engine::Random random_;
-  bool playAgain_ = true;
 };
 
 }  // namespace app

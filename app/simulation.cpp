@@ -82,7 +82,6 @@ SimResult Simulate(const SimOptions& options) {
   double matchStarted = engine.Time();
   long long seen = 0;
   while (result.matches < options.matches) {
-    if (result.matches == options.matches - 1) app.GetAutoplayer()->SetPlayAgain(false);
     backend.StepFrames(1);
     if (result.matches != seen) {
       seen = result.matches;

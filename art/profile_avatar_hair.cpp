@@ -36,11 +36,17 @@ void Curls(cairo_t* cr, const Face& face, double cx, double cy, double radius, d
     const double r = curl * (0.85 + 0.3 * Jitter(i, static_cast<int>(radius)));
     EllipsePath(cr, x, y, r, r);
     FillThenStroke(cr, hair.Shade(0.04 + 0.1 * Jitter(i, 7)), hair.Shade(-0.4), 1.3);
-    cairo_arc(cr, x, y, r * 0.6, M_PI * 1.1, M_PI * 1.6);
-    SetColor(cr, Rgba::Hex(0xFFFFFF, 0.18));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
   }
+  // The glints go on last, in one stroke.
+  for (int i = 0; i < count; ++i) {
+    const double t = from + (to - from) * i / (count - 1);
+    const double r = curl * (0.85 + 0.3 * Jitter(i, static_cast<int>(radius)));
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx + radius * std::cos(t), cy + radius * std::sin(t), r * 0.6, M_PI * 1.1, M_PI * 1.6);
+  }
+  SetColor(cr, Rgba::Hex(0xFFFFFF, 0.18));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
 }
 
 void ShortCap(cairo_t* cr, double top, double hairline) {

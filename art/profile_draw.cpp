@@ -171,9 +171,13 @@ void EllipseShadow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba
 }
 
 cairo_pattern_t* MakeTilePattern(cairo_t* cr, double tile, const std::function<void(cairo_t*)>& paintCell) {
-  double dx = tile, dy = 0;
-  cairo_user_to_device_distance(cr, &dx, &dy);
-  const int pixels = std::max(1, static_cast<int>(std::ceil(std::hypot(dx, dy))));
+  // The cell is painted in whole screen pixels and the pattern is pinned to the screen grid, so
+  // filling with it copies pixels instead of resampling them (the repeat drifts by a fraction of
+  // a pixel per cell, which no texture shows).
+  cairo_matrix_t ctm;
+  cairo_get_matrix(cr, &ctm);
+  const double scale = std::sqrt(std::abs(ctm.xx * ctm.yy - ctm.xy * ctm.yx));
+  const int pixels = std::max(1, static_cast<int>(std::lround(tile * scale)));
   cairo_surface_t* cell = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels, pixels);
   cairo_t* cellCr = cairo_create(cell);
   cairo_scale(cellCr, pixels / tile, pixels / tile);
@@ -182,9 +186,7 @@ cairo_pattern_t* MakeTilePattern(cairo_t* cr, double tile, const std::function<v
   cairo_pattern_t* pattern = cairo_pattern_create_for_surface(cell);
   cairo_surface_destroy(cell);
   cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
-  cairo_matrix_t toCell;
-  cairo_matrix_init_scale(&toCell, pixels / tile, pixels / tile);
-  cairo_pattern_set_matrix(pattern, &toCell);
+  cairo_pattern_set_matrix(pattern, &ctm);
   return pattern;
 }
 
@@ -198,15 +200,13 @@ void IconTile(cairo_t* cr, double size) {
   FillVertical(cr, inset, inset + side, Rgba::Hex(0xFFFFFF), Rgba::Hex(0xDCE4EE));
   cairo_new_path(cr);
   // A bevel: light along the top edge, a darker lip along the bottom.
-  RoundedRect(cr, inset + 1.5, inset + 1.5, side - 3, side - 3, radius - 1.5);
   cairo_set_line_width(cr, 2);
-  cairo_pattern_t* bevel = cairo_pattern_create_linear(0, inset, 0, inset + side);
-  cairo_pattern_add_color_stop_rgba(bevel, 0, 1, 1, 1, 0.95);
-  cairo_pattern_add_color_stop_rgba(bevel, 0.5, 1, 1, 1, 0);
-  cairo_pattern_add_color_stop_rgba(bevel, 1, 0.45, 0.53, 0.65, 0.45);
-  cairo_set_source(cr, bevel);
+  RoundedEdgePath(cr, inset + 1.5, inset + 1.5, side - 3, side - 3, radius - 1.5, true);
+  SetColor(cr, Rgba::Hex(0xFFFFFF, 0.95));
   cairo_stroke(cr);
-  cairo_pattern_destroy(bevel);
+  RoundedEdgePath(cr, inset + 1.5, inset + 1.5, side - 3, side - 3, radius - 1.5, false);
+  SetColor(cr, Rgba::Hex(0x73879F, 0.4));
+  cairo_stroke(cr);
   RoundedRect(cr, inset, inset, side, side, radius);
   SetColor(cr, Rgba::Hex(0x8C9BB0, 0.8));
   cairo_set_line_width(cr, 1.2);

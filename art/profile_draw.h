@@ -42,7 +42,8 @@ void FillVertical3(cairo_t* cr, double top, double bottom, Rgba a, Rgba b, Rgba 
 // A soft shadow under an ellipse (contact shadows of cups, trophies, cards).
 void EllipseShadow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba color);
 // A repeating source pattern whose `tile` x `tile` cell is painted by `paintCell` at the
-// resolution `cr` draws at. The caller destroys it. Far cheaper than drawing each repeat.
+// resolution `cr` draws at, for the current transform of `cr`. The caller destroys it. Far
+// cheaper than drawing each repeat.
 cairo_pattern_t* MakeTilePattern(cairo_t* cr, double tile, const std::function<void(cairo_t*)>& paintCell);
 // The rounded square tile behind each settings icon, filling a `size` x `size` sprite.
 void IconTile(cairo_t* cr, double size);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -138,18 +139,21 @@ void PaintBack(cairo_t* cr, double cx, double cy, double degrees, Rgba color) {
   RoundedRect(cr, -fw / 2, -fh / 2, fw, fh, 5);
   SetColor(cr, color);
   cairo_fill_preserve(cr);
-  cairo_pattern_t* lattice = MakeTilePattern(cr, 11, [](cairo_t* c) {
-    cairo_move_to(c, -1, -1);
-    cairo_line_to(c, 12, 12);
-    cairo_move_to(c, 12, -1);
-    cairo_line_to(c, -1, 12);
-    SetColor(c, Rgba::Hex(0xFFFFFF, 0.24));
-    cairo_set_line_width(c, 1.4);
-    cairo_stroke(c);
-  });
-  cairo_set_source(cr, lattice);
-  cairo_fill(cr);
-  cairo_pattern_destroy(lattice);
+  cairo_new_path(cr);
+  // A diamond lattice: diagonals cut to the field by hand (a turned clip or pattern is slow).
+  const double left = -fw / 2 + 2, right = fw / 2 - 2, top = -fh / 2 + 2, bottom = fh / 2 - 2;
+  for (const double slope : {1.0, -1.0}) {
+    for (double k = -fw - fh; k <= fw + fh; k += 11) {
+      const double from = std::max(left, slope > 0 ? top - k : k - bottom);
+      const double to = std::min(right, slope > 0 ? bottom - k : k - top);
+      if (from >= to) continue;
+      cairo_move_to(cr, from, slope * from + k);
+      cairo_line_to(cr, to, slope * to + k);
+    }
+  }
+  SetColor(cr, Rgba::Hex(0xFFFFFF, 0.24));
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
   RoundedRect(cr, -fw / 2 + 4, -fh / 2 + 4, fw - 8, fh - 8, 3);
   SetColor(cr, Rgba::Hex(0xFFFFFF, 0.55));
   cairo_set_line_width(cr, 1.2);

@@ -74,9 +74,10 @@ BarNodes BuildBar(engine::Engine& engine, engine::Node& board, engine::Node& hud
   const float nameX = kNameLeftX + kNameWidth / 2;
   nodes.name = &ShadowText(hud, field + "Name", "", 44, kWhite, kDarkShadow, nameX, y + 0.15f, kNameWidth, 0);
   nodes.rank = &ShadowText(hud, field + "Rank", "", 34, kRankColor, kDarkShadow, nameX, y - 0.2f, kNameWidth, 0);
-  nodes.name->text->align = engine::TextAlign::Left;
-  nodes.rank->text->align = engine::TextAlign::Left;
-  for (engine::Node* label : {nodes.name, nodes.rank}) label->Child("Sub")->text->align = engine::TextAlign::Left;
+  for (engine::Node* label : {nodes.name, nodes.rank}) {
+    label->text->align = engine::TextAlign::Left;
+    if (engine::Node* sub = label->Child("Sub"); sub && sub->text) sub->text->align = engine::TextAlign::Left;
+  }
 
   SizedPicture(engine, hud, side + "PistiIcon", "UI/PistiIcon", 100, 100, kPistiIconX, y);
   ShadowText(hud, side + "PistiScore", "0", 46, kWhite, kDarkShadow, kPistiCountX, y, 0.6f, 0);

@@ -1,0 +1,115 @@
+#pragma once
+// TutorialManager: the tutorial's start, its fixed deal made into card objects hand by hand, its throw
+// queue and the guided steps "state01" … "state20", each one run of StateAnimations.
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/routine.h"
+#include "engine/tween.h"
+#include "game/core/game_controller.h"
+
+namespace game {
+
+class TutorialManager : public GameController {
+ public:
+  using GameController::GameController;
+  // The tutorial's start: a fresh state, the fixed lists, the names, the opponent on turn, step one.
+  void Start() override;
+
+  void ClearAllLists();
+  // Deals one hand pair and, at the first hands, the middle; then lays them out.
+  void GenerateCards();
+  void PickTurnCards();
+
+  // Queues a throw ("P-" or "O-" + code) and makes sure the queue routine runs.
+  void CardOrderCheck(const std::string& card);
+  engine::Routine ThrowInOrder();
+
+  // One guided step; any other name does nothing.
+  engine::Routine StateAnimations(std::string state);
+  // The panels' buttons, each starting the next step.
+  void ButtonState01();
+  void ButtonState02();
+  void ButtonState03();
+  void ButtonState05();
+  void ButtonState06();
+  void ButtonState07();
+  void ButtonState09();
+  void ButtonState10();
+  void ButtonState11();
+  void ButtonState12();
+
+  // Scene fields: the table background, the card template and the parent of new cards, the object
+  // at whose place new cards appear (the deck), the eighteen panels, the names and avatars.
+  engine::Node* gameBg = nullptr;
+  engine::Node* cards = nullptr;
+  engine::Node* cardHolder = nullptr;
+  engine::Node* managerObject = nullptr;
+  std::array<engine::Node*, 18> states{};
+  engine::Node* playerNameTxt = nullptr;
+  engine::Node* opponentNameTxt = nullptr;
+  engine::Node* playerAvatarImg = nullptr;
+  engine::Node* opponentAvatarImg = nullptr;
+  engine::Node* playerSubTxt = nullptr;
+  engine::Node* opponentSubTxt = nullptr;
+
+  // The colour of the tutorial's table.
+  static constexpr engine::Color kTableColor{24 / 255.f, 105 / 255.f, 18 / 255.f, 1};
+
+ private:
+  void SetAllCardForTutorial();
+  void TutorialPlayerInfo();
+  void DealPlayerCards();
+  void DealOpponentCards();
+  void DealFirstFour();
+  engine::Node& CreateCard(const std::string& name);
+  // The object a "P-" entry names: the hand card of that code, else any active object so named.
+  engine::Node* FindPlayerCard(const std::string& code) const;
+
+  // The steps (tutorial_script*.cpp).
+  engine::Routine StepDeck();
+  engine::Routine StepDeal();
+  engine::Routine StepMiddle();
+  void StepThreeCards();
+  engine::Routine StepPoints();
+  engine::Routine StepMiddleScore();
+  engine::Routine StepCounters();
+  // Hides the panel before, makes the opponent throw, shows the panel and prompts a card.
+  engine::Routine StepThrowPrompt(int panel, double beforeThrow, std::string opponentCard, double beforePanel,
+                                  bool caption, double beforePrompt, std::string prompted);
+  // A caption that waits for a touch on its panel; with `greyHand` every hand card is refused.
+  engine::Routine StepCaptionTouch(int panel, double firstWait, bool greyHand);
+  engine::Routine StepFreePlay();
+  engine::Routine StepDeckEndRules();
+  void StepLastCard();
+  engine::Routine DeckCardWaves();
+  engine::Routine ThirdCardWaves();
+  engine::Routine FourthCardWaves();
+  engine::Routine CardWaves(int panel);
+
+  // Building blocks of the steps.
+  engine::Node* Panel(int number) const;
+  engine::Node* Part(int panel, std::string_view child) const;
+  void ShowPanel(int number);
+  void HidePanel(int number);
+  void EnableButton(int number, bool enabled);
+  void Collapse(int panel, std::initializer_list<std::string_view> children);
+  void Grow(int panel, std::initializer_list<std::string_view> children);
+  void SetStepText(engine::Node* label, std::string_view key, bool onlyKnownLanguages = false);
+  void CaptionEntry(int panel, std::string_view key);
+  void HandPulse(int panel);
+  void ArrowBob(int panel, bool both);
+  void CardPrompt(int panel, const std::string& code);
+  void OpponentThrow(const std::string& code);
+  void SetHandCards(bool touchable);
+  // Keeps an endless loop of a panel so that hiding the panel stops it.
+  void KeepLoop(int panel, engine::Tween& loop);
+  std::array<std::vector<engine::Tween*>, 18> loops_{};
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+// The tutorial's texts in Turkish and English, one per panel label, and the line breaking that
+// makes a long text fit its box (the renderer breaks lines only at "\n").
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+struct TutorialText {
+  std::string_view label;  // "state04" for a panel's text, "state19B" for the second text of step 19
+  std::string_view turkish;
+  std::string_view english;
+};
+
+// The text of a label; null for a label the script gives no text.
+const TutorialText* FindTutorialText(std::string_view label);
+
+// `text` with some spaces turned into "\n", so that no line runs much past `maxChars` characters
+// and the lines come out about equally long. Short texts stay on one line.
+std::string BreakLines(std::string_view text, int maxChars);
+
+}  // namespace game
