@@ -11,7 +11,22 @@
 
 namespace art::profile {
 
-enum class HairStyle { Buzz, Quiff, SidePart, Curly, Spiky, BaldSides, Afro, Long, Bob, Bun, Ponytail, Wavy, Pixie, Hidden };
+enum class HairStyle {
+  Buzz,
+  Quiff,
+  SidePart,
+  Curly,
+  Spiky,
+  BaldSides,
+  Afro,
+  Long,
+  Bob,
+  Bun,
+  Ponytail,
+  Wavy,
+  Pixie,
+  Hidden
+};
 enum class FacialHair { None, Stubble, Moustache, Beard, Goatee };
 enum class Headwear { None, FlatCap, Beanie, Cap, Beret, Headscarf, PatternedScarf };
 enum class Eyewear { None, Round, Square };
@@ -25,7 +40,7 @@ struct Face {
   std::uint32_t skin;
   std::uint32_t hair;
   std::uint32_t outfit;
-  std::uint32_t accent;  // the hat, scarf or second garment
+  std::uint32_t accent = 0;  // the hat, scarf or second garment
   HairStyle hairStyle;
   FacialHair facialHair = FacialHair::None;
   Headwear headwear = Headwear::None;

@@ -46,7 +46,8 @@ void PaintNeckline(cairo_t* cr, const Face& face) {
       cairo_close_path(cr);
       SetColor(cr, neck);
       cairo_fill(cr);
-      const Rgba collar = face.clothes == Outfit::Jacket ? Rgba::Hex(face.accent) : cloth.Shade(0.22);
+      const Rgba collar =
+          face.clothes == Outfit::Jacket ? Rgba::Hex(face.accent) : cloth.Shade(0.22);
       if (face.clothes == Outfit::Jacket) {
         // The shirt under the jacket and its lapels.
         cairo_move_to(cr, 100, 186);

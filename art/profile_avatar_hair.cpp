@@ -42,7 +42,8 @@ void Curls(cairo_t* cr, const Face& face, double cx, double cy, double radius, d
     const double t = from + (to - from) * i / (count - 1);
     const double r = curl * (0.85 + 0.3 * Jitter(i, static_cast<int>(radius)));
     cairo_new_sub_path(cr);
-    cairo_arc(cr, cx + radius * std::cos(t), cy + radius * std::sin(t), r * 0.6, M_PI * 1.1, M_PI * 1.6);
+    cairo_arc(cr, cx + radius * std::cos(t), cy + radius * std::sin(t), r * 0.6, M_PI * 1.1,
+              M_PI * 1.6);
   }
   SetColor(cr, Rgba::Hex(0xFFFFFF, 0.18));
   cairo_set_line_width(cr, 2);
@@ -60,7 +61,8 @@ void ShortCap(cairo_t* cr, double top, double hairline) {
 }
 
 void PaintSpikes(cairo_t* cr) {
-  const double tips[][2] = {{62, 66}, {80, 40}, {102, 26}, {126, 22}, {150, 28}, {168, 44}, {180, 70}};
+  const double tips[][2] = {{62, 66},  {80, 40},  {102, 26}, {126, 22},
+                            {150, 28}, {168, 44}, {180, 70}};
   const double dips[][2] = {{82, 60}, {100, 46}, {120, 42}, {140, 44}, {158, 52}, {170, 70}};
   cairo_move_to(cr, 71, 108);
   cairo_line_to(cr, 70, 82);

@@ -79,7 +79,8 @@ void GlobeBadge(cairo_t* cr, double cx, double cy, double r) {
   cairo_stroke(cr);
 }
 
-void PaintLanguageButton(cairo_t* cr, double width, double height, const char* label, bool turkish) {
+void PaintLanguageButton(cairo_t* cr, double width, double height, const char* label,
+                         bool turkish) {
   cairo_save(cr);
   cairo_scale(cr, width / 260, height / 110);
   PaintPill(cr, 6, 6, 248, 94);
@@ -220,7 +221,7 @@ void PaintLevelUp(cairo_t* cr, double width, double height, const char* words) {
   cairo_stroke(cr);
 
   Lettering text;
-  text.size = std::min(78.0, 78.0 * 540 / InkWidth(cr, words, 78));
+  text.size = std::min(78.0, 78.0 * 520 / InkWidth(cr, words, 78));
   text.top = Rgba::Hex(0xFFFBD6);
   text.bottom = Rgba::Hex(0xFFB81C);
   text.outline = Rgba::Hex(0x5A0A16);
@@ -228,7 +229,8 @@ void PaintLevelUp(cairo_t* cr, double width, double height, const char* words) {
   text.shadow = Rgba::Hex(0x3A0008, 0.55);
   text.shadowOffset = 4;
   DrawLettering(cr, words, 380, (top + bottom) / 2 - arch / 2 + 2, text);
-  for (const auto& [x, y, s] : {std::array<double, 3>{60, 50, 16}, {700, 48, 14}, {118, 24, 10}, {646, 22, 11}}) {
+  for (const auto& [x, y, s] :
+       {std::array<double, 3>{60, 50, 16}, {700, 48, 14}, {118, 24, 10}, {646, 22, 11}}) {
     StarPath(cr, x, y, s, s * 0.28, 4);
     SetColor(cr, Rgba::Hex(0xFFE27A));
     cairo_fill(cr);

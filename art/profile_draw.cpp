@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace art::profile {
 
@@ -31,11 +32,6 @@ void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
     }
   }
   cairo_close_path(cr);
-}
-
-Rgba Mix(Rgba a, Rgba b, double t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-          a.a + (b.a - a.a) * t};
 }
 
 double Jitter(int index, int salt) {
@@ -170,7 +166,8 @@ void EllipseShadow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba
   cairo_restore(cr);
 }
 
-cairo_pattern_t* MakeTilePattern(cairo_t* cr, double tile, const std::function<void(cairo_t*)>& paintCell) {
+cairo_pattern_t* MakeTilePattern(cairo_t* cr, double tile,
+                                 const std::function<void(cairo_t*)>& paintCell) {
   // The cell is painted in whole screen pixels and the pattern is pinned to the screen grid, so
   // filling with it copies pixels instead of resampling them (the repeat drifts by a fraction of
   // a pixel per cell, which no texture shows).

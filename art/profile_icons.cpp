@@ -258,7 +258,8 @@ void AddSettingIconArt(Catalog& catalog) {
                  {"Black", 0x2E3038, 0x323644}};
   for (const auto& c : colours) {
     const Rgba back = Rgba::Hex(c.back), felt = Rgba::Hex(c.felt);
-    AddIcon(catalog, std::string(c.name) + "Back", [back](cairo_t* cr) { PaintBackPair(cr, back); });
+    AddIcon(catalog, std::string(c.name) + "Back",
+            [back](cairo_t* cr) { PaintBackPair(cr, back); });
     AddIcon(catalog, std::string("Bg") + c.name, [felt](cairo_t* cr) { PaintFelt(cr, felt); });
   }
   const Rgba green = Rgba::Hex(0x186912);

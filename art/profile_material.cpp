@@ -48,7 +48,8 @@ void PaintWoodGrain(cairo_t* cr, const Material& m, double x, double y, double w
         if (!drawing) cairo_move_to(cr, x0, s == 0 ? y0 : endY(s - 1));
         drawing = true;
         const double sway = (Jitter(i * 31 + s, 13) - 0.5) * 2 * amplitude;
-        cairo_curve_to(cr, x0 + step / 3, y0 + sway, x0 + 2 * step / 3, y0 - sway, x0 + step, endY(s));
+        cairo_curve_to(cr, x0 + step / 3, y0 + sway, x0 + 2 * step / 3, y0 - sway, x0 + step,
+                       endY(s));
       }
     }
     SetColor(cr, batches[b].color);
@@ -61,7 +62,8 @@ void PaintWoodGrain(cairo_t* cr, const Material& m, double x, double y, double w
 // Adds a rectangle with the keep-out box cut from it (filled with the even-odd rule).
 void RectangleAround(cairo_t* cr, double x, double y, double w, double h, Box keepOut) {
   cairo_rectangle(cr, x, y, w, h);
-  if (keepOut.w > 0 && keepOut.h > 0) cairo_rectangle(cr, keepOut.x, keepOut.y, keepOut.w, keepOut.h);
+  if (keepOut.w > 0 && keepOut.h > 0)
+    cairo_rectangle(cr, keepOut.x, keepOut.y, keepOut.w, keepOut.h);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
 }
 

@@ -31,7 +31,10 @@ void PaintCardContainer(cairo_t* cr, double width, double height, const Material
   BlurredShadow(cr, ix, iy - 24, iw, 30, 9, 0, 0, Rgba::Hex(0x000000, 0.45),
                 [&](cairo_t* c) { RoundedRect(c, ix, iy - 24, iw, 30, innerRadius); });
   PaintShaped(
-      cr, ring, [&](cairo_t* c) { PaintMaterial(c, m, x, y, w, h, 1, {ix + 16, iy + 16, iw - 32, ih - 32}); },
+      cr, ring,
+      [&](cairo_t* c) {
+        PaintMaterial(c, m, x, y, w, h, 1, {ix + 16, iy + 16, iw - 32, ih - 32});
+      },
       true);
 
   // Lit and shaded edges of the rail, outside and along the well.
@@ -48,7 +51,8 @@ void PaintCardContainer(cairo_t* cr, double width, double height, const Material
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
 
-  RoundedRect(cr, x + rail / 2 - 1, y + rail / 2 - 1, w - rail + 2, h - rail + 2, radius - rail / 2);
+  RoundedRect(cr, x + rail / 2 - 1, y + rail / 2 - 1, w - rail + 2, h - rail + 2,
+              radius - rail / 2);
   StrokeStitches(cr, m, 1);
   RoundedRect(cr, x + 5, y + 5, w - 10, h - 10, radius - 5);
   StrokeTrim(cr, m, 2.4);

@@ -200,7 +200,7 @@ engine::Routine GameLogic::NewTurnDeals() {
 
 void GameLogic::DealCardsButton() {
   // Only the popup of a finished deal deals again, once however often it is pressed.
-  if (!deckEndOpen_ || !State().logic.lastProtection || State().logic.gameEnd) return;
+  if (State().logic.gameEnd) return;
   deckEndOpen_ = false;
   DeckManager& deckManager = Get<DeckManager>();
   deckManager.ClearAllCards();

@@ -1,9 +1,145 @@
-// Interim tutorial screen: empty until the tutorial is built.
+// The Tutorial screen: the Game screen's table, the three-card viewer, the instruction panels and the
+// win popup, with the tutorial's controllers and the match's own scoring, viewer, pişti effect and
+// sounds. TutorialManager comes last: its start is the tutorial's start.
 
+#include "game/lobby/sound_manager.h"
+#include "game/match/score_manager.h"
+#include "game/screens/build.h"
+#include "game/screens/game_screen_parts.h"
 #include "game/screens/screens.h"
+#include "game/screens/tutorial_screen_parts.h"
+#include "game/table/pisti_animation.h"
+#include "game/table/three_card_manager.h"
+#include "game/tutorial/alignment_manager_tutorial.h"
+#include "game/tutorial/card_tutorial.h"
+#include "game/tutorial/count_down_manager_tutorial.h"
+#include "game/tutorial/end_game_manager_tutorial.h"
+#include "game/tutorial/game_logic_tutorial.h"
+#include "game/tutorial/tutorial_manager.h"
 
 namespace game {
 
-void BuildTutorialScreen(engine::Screen&, GameContext&) {}
+using namespace tutorial_screen;
+
+namespace {
+
+// What a panel's button does: the operation bound to that panel.
+void PanelTouched(engine::Screen& screen, int panel) {
+  TutorialManager& tutorial = screen.Get<TutorialManager>();
+  switch (panel) {
+    case 1: tutorial.ButtonState01(); break;
+    case 2: tutorial.ButtonState02(); break;
+    case 3: tutorial.ButtonState03(); break;
+    case 5: tutorial.ButtonState05(); break;
+    case 6: tutorial.ButtonState06(); break;
+    case 7: tutorial.ButtonState07(); break;
+    case 9: tutorial.ButtonState09(); break;
+    case 16: tutorial.ButtonState10(); break;
+    case 17: tutorial.ButtonState11(); break;
+    case 18: tutorial.ButtonState12(); break;
+    default: break;
+  }
+}
+
+void AddTableControllers(engine::Screen& screen, GameContext& context, const game_screen::TableNodes& t) {
+  auto& score = screen.Add<ScoreManager>(context);
+  score.scoreMiddleCounter = t.scoreMiddleCounter;
+  score.playerScoreCounter = t.playerScoreCounter;
+  score.opponentScoreCounter = t.opponentScoreCounter;
+  score.greenPoint = t.greenPoint;
+
+  auto& countDown = screen.Add<CountDownManagerTutorial>(context);
+  countDown.playerIndicatorOut = t.playerIndicatorOut;
+  countDown.playerIndicatorIn = t.playerIndicatorIn;
+  countDown.opponentIndicatorOut = t.opponentIndicatorOut;
+  countDown.opponentIndicatorIn = t.opponentIndicatorIn;
+
+  screen.Add<CardTutorial>(context);
+  auto& logic = screen.Add<GameLogicTutorial>(context);
+  logic.playerTakenCards = t.playerTakenCards;
+  logic.opponentTakenCards = t.opponentTakenCards;
+
+  auto& align = screen.Add<AlignmentManagerTutorial>(context);
+  align.playerContainer = t.playerContainer;
+  align.opponentContainer = t.opponentContainer;
+  align.middleContainer = t.middleContainer;
+  align.deckPlaceHolder = t.deck;
+}
+
+void AddEffects(engine::Screen& screen, GameContext& context, const game_screen::TableNodes& t,
+                const game_screen::ThreeCardNodes& o) {
+  auto& threeCards = screen.Add<ThreeCardManager>(context);
+  threeCards.ThreeCardContainer = o.container;
+  threeCards.ThreeCardAnimCont = o.animCont;
+  threeCards.firstCardPos = o.first;
+  threeCards.secondCardPos = o.second;
+  threeCards.thirdCardPos = o.third;
+  threeCards.threeCardIcon = t.threeCardIcon;
+  screen.Add<PistiAnimation>(context).pistiAnimIcon = t.pistiAnimIcon;
+}
+
+void AddWinPopup(engine::Screen& screen, GameContext& context, const WinPopupNodes& w) {
+  auto& end = screen.Add<EndGameManagerTutorial>(context);
+  end.endWinPopup = w.endWinPopup;
+  end.endGameBg = w.endGameBg;
+  end.endGameProtector = w.endGameProtector;
+  end.celebration = w.celebration;
+  end.playerWinName = w.playerWinName;
+  end.opponentWinName = w.opponentWinName;
+  end.playerWinScore = w.playerWinScore;
+  end.opponentWinScore = w.opponentWinScore;
+  end.playerWinPistiScore = w.playerWinPistiScore;
+  end.opponentWinPistiScore = w.opponentWinPistiScore;
+  end.popupWinTitle = w.popupWinTitle;
+  end.buttonWinText = w.buttonWinText;
+  end.playerWinPicture = w.playerWinPicture;
+  end.opponentWinPicture = w.opponentWinPicture;
+  end.playerSubTxt = w.playerSubTxt;
+  end.opponentSubTxt = w.opponentSubTxt;
+}
+
+void AddTutorial(engine::Screen& screen, GameContext& context, const game_screen::TableNodes& t,
+                 const std::array<engine::Node*, 18>& panels, engine::Node& dealer) {
+  auto& tutorial = screen.Add<TutorialManager>(context);
+  tutorial.gameBg = t.gameBg;
+  tutorial.cards = t.cardTemplate;
+  tutorial.cardHolder = t.cardHolder;
+  tutorial.managerObject = &dealer;
+  tutorial.states = panels;
+  tutorial.playerNameTxt = t.playerName;
+  tutorial.opponentNameTxt = t.opponentName;
+  tutorial.playerAvatarImg = t.playerAvatar;
+  tutorial.opponentAvatarImg = t.opponentAvatar;
+  tutorial.playerSubTxt = t.playerRank;
+  tutorial.opponentSubTxt = t.opponentRank;
+}
+
+}  // namespace
+
+void BuildTutorialScreen(engine::Screen& screen, GameContext& context) {
+  engine::Scene& scene = screen.GetScene();
+  engine::Node& root = scene.Root();
+  const game_screen::TableNodes table = game_screen::BuildTable(screen, root);
+  // The tutorial shows no ads, so the strip kept free for the banner goes; its deck counter is known
+  // by the name the tutorial looks it up by.
+  if (engine::Node* banner = scene.FindAny("BannerArea")) banner->SetActive(false);
+  if (table.deckCountText) table.deckCountText->SetName("DeckCount");
+  // New cards appear where the deck lies.
+  engine::Node& dealer = build::Group(root, "TutorialManager");
+  if (table.deck) dealer.localPosition = table.deck->WorldPosition();
+
+  engine::Node& popups = build::Group(root, "Popups");
+  popups.layer = "Popup";
+  const game_screen::ThreeCardNodes overlay = game_screen::BuildThreeCardOverlay(screen, popups);
+  build::Group(popups, "CapPos", 0, kCaptionRestY);
+  const auto panels = BuildPanels(screen, popups, [&screen](int panel) { PanelTouched(screen, panel); });
+  const WinPopupNodes win = BuildWinPopup(screen, popups);
+
+  screen.Add<SoundManager>(context);
+  AddTableControllers(screen, context, table);
+  AddEffects(screen, context, table, overlay);
+  AddWinPopup(screen, context, win);
+  AddTutorial(screen, context, table, panels, dealer);
+}
 
 }  // namespace game

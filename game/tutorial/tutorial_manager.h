@@ -57,6 +57,8 @@ class TutorialManager : public GameController {
   engine::Node* opponentAvatarImg = nullptr;
   engine::Node* playerSubTxt = nullptr;
   engine::Node* opponentSubTxt = nullptr;
+  // The deck counter's label, found by name at the start.
+  engine::Node* deckCountText = nullptr;
 
   // The colour of the tutorial's table.
   static constexpr engine::Color kTableColor{24 / 255.f, 105 / 255.f, 18 / 255.f, 1};
@@ -93,11 +95,14 @@ class TutorialManager : public GameController {
   engine::Routine CardWaves(int panel);
 
   // Building blocks of the steps.
+  static std::string StateName(int panel);
   engine::Node* Panel(int number) const;
   engine::Node* Part(int panel, std::string_view child) const;
   void ShowPanel(int number);
   void HidePanel(int number);
   void EnableButton(int number, bool enabled);
+  // Whether a touch on the panel's button counts; the button then takes no second touch.
+  bool TakeTouch(int number);
   void Collapse(int panel, std::initializer_list<std::string_view> children);
   void Grow(int panel, std::initializer_list<std::string_view> children);
   void SetStepText(engine::Node* label, std::string_view key, bool onlyKnownLanguages = false);

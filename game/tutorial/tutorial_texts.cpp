@@ -9,6 +9,10 @@
 namespace game {
 
 namespace {
+// A bold character is about this share of the text size wide.
+constexpr float kCharWidthShare = 0.6f;
+constexpr float kRefPixelsPerUnit = 192;
+
 constexpr std::array<TutorialText, 16> kTexts = {{
     {"state01", "Deste 52'lik İskambil Destesidir", "Classic Play Deck with 52 Cards"},
     {"state02", "Oyunculara Her Tur 4'er Kağıt Dağıtılır", "Each Player Gets 4 Cards Every Turn"},
@@ -67,6 +71,11 @@ std::string BreakLines(std::string_view text, int maxChars) {
   std::string out;
   for (std::size_t i = 0; i < chars.size(); ++i) out += breakAt[i] ? std::string("\n") : chars[i];
   return out;
+}
+
+std::string FitLabel(const engine::Node& label, std::string_view text) {
+  const float size = label.text ? label.text->size : 48;
+  return BreakLines(text, static_cast<int>(label.size.x * kRefPixelsPerUnit / (size * kCharWidthShare)));
 }
 
 }  // namespace game

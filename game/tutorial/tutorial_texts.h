@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/node.h"
+
 namespace game {
 
 struct TutorialText {
@@ -19,5 +21,8 @@ const TutorialText* FindTutorialText(std::string_view label);
 // `text` with some spaces turned into "\n", so that no line runs much past `maxChars` characters
 // and the lines come out about equally long. Short texts stay on one line.
 std::string BreakLines(std::string_view text, int maxChars);
+
+// `text` broken into lines that fit the label's box at its text size.
+std::string FitLabel(const engine::Node& label, std::string_view text);
 
 }  // namespace game

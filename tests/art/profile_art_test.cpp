@@ -21,15 +21,16 @@ struct Sprite {
 
 std::vector<Sprite> ProfileSprites() {
   std::vector<Sprite> sprites;
-  for (int i = 1; i <= 20; ++i) sprites.push_back({"Images/Avatars/" + std::to_string(i), 240, 240});
+  for (int i = 1; i <= 20; ++i)
+    sprites.push_back({"Images/Avatars/" + std::to_string(i), 240, 240});
   for (const std::string colour : {"Brown", "Blue", "Red", "Gold", "Black"}) {
     sprites.push_back({"Images/GameThemes/CardContainer" + colour, 1000, 330});
     sprites.push_back({"Images/GameThemes/PlayerBar" + colour, 1040, 150});
     sprites.push_back({"Images/BigSetting/Icons/Board" + colour, 160, 160});
   }
   for (const std::string icon :
-       {"ClassicCard", "NewCard", "BlueBack", "RedBack", "GoldBack", "BlackBack", "BgGreen", "BgBlue",
-        "BgRed", "BgGold", "BgBlack", "End51", "End101", "Competitive", "Relax"}) {
+       {"ClassicCard", "NewCard", "BlueBack", "RedBack", "GoldBack", "BlackBack", "BgGreen",
+        "BgBlue", "BgRed", "BgGold", "BgBlack", "End51", "End101", "Competitive", "Relax"}) {
     sprites.push_back({"Images/BigSetting/Icons/" + icon, 160, 160});
   }
   sprites.push_back({"Images/BigSetting/ButtonTR", 260, 110});
@@ -102,7 +103,8 @@ TEST(ProfileArt, AvatarsAreRoundPortraitsOfTwentyDifferentPlayers) {
     SCOPED_TRACE(i);
     engine::Bitmap bitmap = catalog.Paint("Images/Avatars/" + std::to_string(i), 1);
     ASSERT_EQ(bitmap.width, 240);
-    for (const auto& [x, y] : {std::pair{0, 0}, {239, 0}, {0, 239}, {239, 239}, {20, 20}, {219, 219}}) {
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, {239, 0}, {0, 239}, {239, 239}, {20, 20}, {219, 219}}) {
       EXPECT_EQ(Alpha(bitmap.At(x, y)), 0u) << "outside the circle at " << x << "," << y;
     }
     for (const auto& [x, y] : {std::pair{120, 120}, {120, 6}, {6, 120}, {233, 120}, {120, 233}}) {
@@ -145,8 +147,8 @@ TEST(ProfileArt, PlayerBarPlateIsDarkEnoughForWhiteNames) {
     for (const int x : {260, 600, 900}) {
       const std::uint32_t p = bar.At(x, 75);
       ASSERT_EQ(Alpha(p), 255u);
-      const double luma = (0.2126 * ((p >> 16) & 0xff) + 0.7152 * ((p >> 8) & 0xff) +
-                           0.0722 * (p & 0xff)) / 255;
+      const double luma =
+          (0.2126 * ((p >> 16) & 0xff) + 0.7152 * ((p >> 8) & 0xff) + 0.0722 * (p & 0xff)) / 255;
       EXPECT_LT(luma, 0.45) << "at x " << x;
     }
   }

@@ -107,7 +107,7 @@ inline Event ParseEvent(const std::string& line) {
   return event;
 }
 
-class GameScreenFixture : public ::testing::Test {
+class GameScreenFixture : public ::testing::Test, public TraceObserver {
  protected:
   GameScreenFixture() {
     SeedFirstLaunch();
@@ -119,10 +119,13 @@ class GameScreenFixture : public ::testing::Test {
     ads_->Start();
     context_->ads = ads_.get();
     context_->trace.SetSink(&trace_);
+    context_->trace.AddObserver(this);
     RegisterScreens(*engine_, *context_);
     state_.profile = {"Ayşe", "3", "5", "Kemal", "12", "7"};
   }
   ~GameScreenFixture() override { engine_.reset(); }
+  void OnDealEnd() override { ++dealsEnded_; }
+  void OnMatchEnd(const std::string&, int, int, int, int) override { ++matchesEnded_; }
 
   void SeedFirstLaunch() {
     prefs_.SetString("Game Language", "ENG");
@@ -218,23 +221,18 @@ class GameScreenFixture : public ::testing::Test {
     const Codes& hand = state_.deal.playerTurnCards;
     return std::find(hand.begin(), hand.end(), code) != hand.end();
   }
-  // The throws of the deal so far.
-  int ThrowsSoFar() {
-    int throws = 0;
-    for (const Event& e : Events()) {
-      if (e.ev == "deal") throws = 0;
-      if (e.ev == "throw") ++throws;
-    }
-    return throws;
+  // Whether every card of the deal has been thrown.
+  bool DealPlayedOut() const {
+    const DeckState& deck = state_.deck;
+    return !deck.firstTurn && deck.playerCardList.empty() && deck.opponentCardList.empty() &&
+           state_.deal.playerTurnCards.empty() && state_.deal.opponentTurnCards.empty();
   }
   // Plays the player's first card at every turn until the deal's last card has been thrown.
   void PlayOutDeal(double maxSeconds = 200) {
-    const double until = engine_->Time() + maxSeconds;
-    while (ThrowsSoFar() < 48 && engine_->Time() < until) {
+    ASSERT_TRUE(RunUntil([&] {
       if (TableAcceptsThrow()) engine_->TapNode(state_.deal.playerTurnCards.front());
-      Frame();
-    }
-    ASSERT_EQ(ThrowsSoFar(), 48) << "the deal did not play out";
+      return DealPlayedOut();
+    }, maxSeconds)) << "the deal did not play out";
   }
 
   std::vector<Event> Events(const std::string& kind = "") {
@@ -309,6 +307,7 @@ class GameScreenFixture : public ::testing::Test {
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<GameContext> context_;
   std::unique_ptr<AdsManager> ads_;
+  int dealsEnded_ = 0, matchesEnded_ = 0;
   // Runs after every frame stepped by the fixture.
   std::function<void()> onFrame_;
 };
