@@ -199,8 +199,10 @@ engine::Routine GameLogic::NewTurnDeals() {
 }
 
 void GameLogic::DealCardsButton() {
-  // Only the popup of a finished deal deals again, once however often it is pressed.
-  if (State().logic.gameEnd) return;
+  // Only the popup of a finished deal deals again, once however often it is pressed, and only once
+  // the final pile has reached its taker.
+  if (!deckEndOpen_ || !State().logic.lastProtection || State().logic.gameEnd) return;
+  if (!State().deck.thrownCards.empty() && !State().deck.lastTaken.empty()) return;
   deckEndOpen_ = false;
   DeckManager& deckManager = Get<DeckManager>();
   deckManager.ClearAllCards();

@@ -23,6 +23,8 @@ constexpr float kTextPx = 46;
 constexpr float kTextWidthPx = 840;
 constexpr float kIconW = 300, kIconH = 250;
 constexpr float kSampleCardPx = 100;  // width of a sample card on a panel
+// The text sits this far above the centre of a board of 780 px, clear of its frame and corners.
+constexpr float kTextRise = 1.2f;
 
 std::string TwoDigits(int n) {
   char name[12];
@@ -50,36 +52,36 @@ engine::Node& Icon(engine::Engine& engine, engine::Node& panel, std::string_view
 void DeckPanel(engine::Engine& engine, engine::Node& panel) {
   Board(engine, panel, kCentreY, 780);
   // The panel's own text, for a stored language the script does not know.
-  engine::Node& text = PanelText(panel, "Txt", "", 0, kCentreY + 1.5f, kTextPx, kTextWidthPx);
+  engine::Node& text = PanelText(panel, "Txt", "", 0, kCentreY + kTextRise, kTextPx, kTextWidthPx);
   if (const TutorialText* english = FindTutorialText("state01")) {
     text.text->text = FitLabel(text, english->english);
     text.Child("Sub")->text->text = text.text->text;
   }
-  Icon(engine, panel, "UI/Tutorial/Deck", 0, kCentreY + 0.4f);
+  Icon(engine, panel, "UI/Tutorial/Deck", 0, kCentreY + 0.15f);
   engine::Node& cards = build::Group(panel, "Cards");
   engine::Node& places = build::Group(panel, "Pos");
   for (int i = 1; i <= 13; ++i) {
     const float k = static_cast<float>(i - 7);  // -6 … 6 from the middle card
     const float x = k * 0.32f;
-    const float y = kCentreY - 1.0f + 0.12f * (1 - k * k / 36.f);
+    const float y = kCentreY - 1.15f + 0.12f * (1 - k * k / 36.f);
     const std::string name = TwoDigits(i);
     build::Group(places, name, x, y);
-    engine::Node& card = SampleCard(engine, cards, name, "S" + name, kSampleCardPx, -1.95f, kCentreY - 1.0f);
+    engine::Node& card = SampleCard(engine, cards, name, "S" + name, kSampleCardPx, -1.95f, kCentreY - 1.15f);
     card.localRotation = -k * 3.f;
   }
-  PointingHand(engine, panel, 2.0f, kCentreY - 1.55f);
+  PointingHand(engine, panel, 2.15f, kCentreY - 1.75f);
 }
 
 // The sample hand of panels 2 and 3: four cards rise from a pile and fan out beside the scene.
 void SampleFan(engine::Engine& engine, engine::Node& panel, const std::array<std::string_view, 4>& codes, float y) {
   engine::Node& cards = build::Group(panel, "Cards");
   engine::Node& places = build::Group(panel, "Pos");
-  const float xs[] = {0.55f, 0.95f, 1.35f, 1.75f};
+  const float xs[] = {0.45f, 0.9f, 1.35f, 1.8f};
   const float lift[] = {0, 0.06f, 0.06f, 0};
   for (int i = 0; i < 4; ++i) {
     const std::string name = TwoDigits(i + 1);
     build::Group(places, name, xs[i], y + lift[i]);
-    SampleCard(engine, cards, name, codes[static_cast<std::size_t>(i)], 120, 1.15f, y - 0.9f);
+    SampleCard(engine, cards, name, codes[static_cast<std::size_t>(i)], 140, 1.1f, y - 0.9f);
   }
 }
 
@@ -88,8 +90,8 @@ void DealPanel(engine::Engine& engine, engine::Node& panel) {
   const float top = kCentreY + Px(780) / 2;
   const float bottom = kCentreY - Px(780) / 2;
   Board(engine, panel, kCentreY, 780);
-  PanelText(panel, "Txt", "", 0, kCentreY + 1.35f, kTextPx, kTextWidthPx);
-  Icon(engine, panel, "UI/Tutorial/Deal", -1.15f, kCentreY - 0.4f);
+  PanelText(panel, "Txt", "", 0, kCentreY + kTextRise, kTextPx, kTextWidthPx);
+  Icon(engine, panel, "UI/Tutorial/Deal", -1.2f, kCentreY - 0.4f, 1.1f);
   SampleFan(engine, panel, {"D10", "H04", "C11", "S12"}, kCentreY - 0.4f);
   Arrow(engine, panel, 1, -1.5f, top - 0.1f, 0);
   Arrow(engine, panel, 2, -1.5f, bottom + 0.1f, 0);
@@ -100,8 +102,8 @@ void DealPanel(engine::Engine& engine, engine::Node& panel) {
 void MiddlePanel(engine::Engine& engine, engine::Node& panel) {
   const float top = kLowY + Px(700) / 2;
   Board(engine, panel, kLowY, 700);
-  PanelText(panel, "Txt", "", 0, top - 0.62f, kTextPx, kTextWidthPx);
-  Icon(engine, panel, "UI/Tutorial/Middle", -1.15f, kLowY - 0.35f);
+  PanelText(panel, "Txt", "", 0, top - 0.8f, kTextPx, kTextWidthPx);
+  Icon(engine, panel, "UI/Tutorial/Middle", -1.2f, kLowY - 0.35f, 1.1f);
   SampleFan(engine, panel, {"", "", "", "D03"}, kLowY - 0.35f);
   Arrow(engine, panel, 1, 0, top + 0.05f, 0);
   PointingHand(engine, panel, 2.05f, kLowY - 1.05f);
@@ -110,35 +112,36 @@ void MiddlePanel(engine::Engine& engine, engine::Node& panel) {
 // "Only these cards are worth points": the four scoring cards slide in from the left.
 void PointsPanel(engine::Engine& engine, engine::Node& panel) {
   Board(engine, panel, kCentreY, 780);
-  PanelText(panel, "Txt", "", 0, kCentreY + 1.45f, kTextPx, kTextWidthPx);
-  Icon(engine, panel, "UI/Tutorial/Points", 0, kCentreY + 0.35f);
+  PanelText(panel, "Txt", "", 0, kCentreY + kTextRise, kTextPx, kTextWidthPx);
+  Icon(engine, panel, "UI/Tutorial/Points", 0, kCentreY + 0.15f);
   engine::Node& cards = build::Group(panel, "Cards");
   const char* codes[] = {"C01", "D09", "S13", "H10"};
   for (int i = 0; i < 4; ++i) {
     const float x = -1.5f + static_cast<float>(i);
-    build::Group(cards, "Pos" + std::to_string(i + 1), x, kCentreY - 1.05f);
-    SampleCard(engine, cards, "G" + TwoDigits(i + 1), codes[i], kSampleCardPx, -3.6f, kCentreY - 1.05f);
+    build::Group(cards, "Pos" + std::to_string(i + 1), x, kCentreY - 1.15f);
+    SampleCard(engine, cards, "G" + TwoDigits(i + 1), codes[i], 120, -3.6f, kCentreY - 1.15f);
   }
   PointingHand(engine, panel, 2.0f, kCentreY - 1.55f);
 }
 
 // The end-of-deck rules: the most cards bring 3 points, and the last taker takes what is left.
 void DeckEndPanel(engine::Engine& engine, engine::Node& panel) {
-  Board(engine, panel, kCentreY, 840);
-  PanelText(panel, "Txt", "", 0, kCentreY + 1.62f, 42, kTextWidthPx);
-  Icon(engine, panel, "UI/Tutorial/DeckEnd", -0.9f, kCentreY + 0.7f, 0.8f);
-  engine::Node& score = SizedPicture(engine, panel, "ScorePoint", "UI/ScorePlate", 260, 110, 1.0f, kCentreY + 0.7f);
+  constexpr float y = kCentreY - 0.1f;
+  Board(engine, panel, y, 860);
+  PanelText(panel, "Txt", "", 0, y + 1.35f, 42, kTextWidthPx);
+  Icon(engine, panel, "UI/Tutorial/DeckEnd", -0.9f, y + 0.45f, 0.8f);
+  engine::Node& score = SizedPicture(engine, panel, "ScorePoint", "UI/ScorePlate", 260, 110, 1.0f, y + 0.45f);
   game_screen::ShadowText(score, "Txt", "+3", 64, engine::Color{1, 203 / 255.f, 0, 1}, game_screen::kDarkShadow, 0,
                           0, 1.2f, kPanelOrder);
-  PanelText(panel, "TxtB", "", 0, kCentreY - 0.32f, 42, kTextWidthPx);
+  PanelText(panel, "TxtB", "", 0, y - 0.6f, 42, kTextWidthPx);
   const char* codes[] = {"H05", "C08", "S03"};
   for (int i = 0; i < 3; ++i) {
     // Drawn whole here and shown at half size by the script.
     engine::Node& card = SampleCard(engine, panel, "Card0" + std::to_string(i + 1), codes[i], 192,
-                                    -0.55f + 0.55f * static_cast<float>(i), kCentreY - 1.2f);
+                                    -0.55f + 0.55f * static_cast<float>(i), y - 1.5f);
     card.localRotation = 8.f - 8.f * static_cast<float>(i);
   }
-  PointingHand(engine, panel, 2.0f, kCentreY - 1.7f);
+  PointingHand(engine, panel, 2.1f, y - 1.95f);
 }
 }  // namespace
 

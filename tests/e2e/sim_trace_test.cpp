@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "e2e_support.h"
@@ -36,6 +38,30 @@ TEST(SimTrace, EveryEventFollowsTheRules) {
     EXPECT_EQ(static_cast<int>(e2e::Num(summary, "deals")), referee.Deals());
     EXPECT_EQ(e2e::Num(summary, "playerWins") + e2e::Num(summary, "opponentWins"), e2e::Num(summary, "matches"));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Checks a trace made elsewhere (PISTI_TRACE_FILE, with PISTI_TRACE_TARGET for a 101 match), e.g.
+// `pisti-sim --matches 1000 --seed 1 --trace t.jsonl`; skipped when no file is named.
+TEST(SimTrace, NamedTraceFollowsTheRules) {
+  const char* file = std::getenv("PISTI_TRACE_FILE");
+  if (!file) GTEST_SKIP() << "set PISTI_TRACE_FILE to check a trace";
+  const char* target = std::getenv("PISTI_TRACE_TARGET");
+  e2e::TraceReferee referee(target ? std::atoi(target) : 51);
+  std::ifstream in(file);
+  ASSERT_TRUE(in) << file;
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    e2e::JsonObject event;
+    ASSERT_TRUE(e2e::JsonLine(line).Parse(event)) << "line " << number;
+    ASSERT_EQ(referee.Feed(event), "") << "line " << number << ": " << line;
+  }
+  std::printf("%d matches and %d deals follow the rules\n", referee.Matches(), referee.Deals());
 }
 
 }  // namespace

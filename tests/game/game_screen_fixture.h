@@ -206,9 +206,8 @@ class GameScreenFixture : public ::testing::Test, public TraceObserver {
   // Whether a touch on a hand card would be thrown now.
   bool TableAcceptsThrow() const {
     const DeckState& deck = state_.deck;
-    return state_.turn.playerTurn == "1" && !deck.cardProtection && !deck.takenProtection &&
-           !deck.orderProtection && !state_.logic.animProtection && !state_.logic.gameEnd &&
-           !state_.deal.playerTurnCards.empty();
+    return state_.turn.playerTurn == "1" && !deck.cardProtection && !deck.takenProtection && !deck.orderProtection &&
+           !state_.logic.animProtection && !state_.logic.gameEnd && !state_.deal.playerTurnCards.empty();
   }
   // Waits for the player's turn and touches the card of that code.
   void ThrowWhenAccepted(const std::string& code, double maxSeconds = 30) {
@@ -229,10 +228,13 @@ class GameScreenFixture : public ::testing::Test, public TraceObserver {
   }
   // Plays the player's first card at every turn until the deal's last card has been thrown.
   void PlayOutDeal(double maxSeconds = 200) {
-    ASSERT_TRUE(RunUntil([&] {
-      if (TableAcceptsThrow()) engine_->TapNode(state_.deal.playerTurnCards.front());
-      return DealPlayedOut();
-    }, maxSeconds)) << "the deal did not play out";
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (TableAcceptsThrow()) engine_->TapNode(state_.deal.playerTurnCards.front());
+          return DealPlayedOut();
+        },
+        maxSeconds))
+        << "the deal did not play out";
   }
 
   std::vector<Event> Events(const std::string& kind = "") {
@@ -273,8 +275,8 @@ class GameScreenFixture : public ::testing::Test, public TraceObserver {
     const DeckState& deck = state_.deck;
     const DealState& deal = state_.deal;
     Codes all = deal.playerTurnCards;
-    for (const Codes* list : {&deal.opponentTurnCards, &deck.playerCardList, &deck.opponentCardList,
-                              &deck.firstFourList}) {
+    for (const Codes* list :
+         {&deal.opponentTurnCards, &deck.playerCardList, &deck.opponentCardList, &deck.firstFourList}) {
       all.insert(all.end(), list->begin(), list->end());
     }
     for (const Cards* objects : {&deck.thrownCards, &deck.usedCards}) {
@@ -294,6 +296,27 @@ class GameScreenFixture : public ::testing::Test, public TraceObserver {
     }
     if (Names(deck.thrownCards) != deck.cardsInTheMiddle) {
       return ::testing::AssertionFailure() << "the middle's objects do not match its codes";
+    }
+    // No card object lies on the table that no list knows of.
+    std::set<const engine::Node*> listed;
+    for (const Cards* objects : {&deck.playerCards, &deck.opponentCards, &deck.thrownCards, &deck.usedCards}) {
+      for (const engine::NodeRef& card : *objects) listed.insert(card.get());
+    }
+    std::size_t onTable = 0;
+    for (const char* place : {"cardHolder", "PlayerContainer", "OpponentContainer", "MiddleContainer",
+                              "PlayerTakenCards", "OpponentTakenCards"}) {
+      engine::Node* parent = Find(place);
+      if (!parent) continue;
+      for (const auto& child : parent->Children()) {
+        if (child->Destroyed() || (child->Name().size() != 3 && child->Name() != "UNCard")) continue;
+        ++onTable;
+        if (!listed.count(child.get())) {
+          return ::testing::AssertionFailure() << "a card " << child->Name() << " under " << place << " is in no list";
+        }
+      }
+    }
+    if (onTable != 52 - deck.playerCardList.size() - deck.opponentCardList.size() - deck.firstFourList.size()) {
+      return ::testing::AssertionFailure() << onTable << " card objects on the table";
     }
     return ::testing::AssertionSuccess();
   }

@@ -40,7 +40,9 @@ std::vector<CaptureCase> Cases() {
        // middle, H06 makes a pişti; the bot holds only jacks and throws one, C10 makes a jack
        // pişti; D08 falls on the next jack and the bot's last jack takes both.
        {"C05", "H06", "C10", "D08"},
-       {{"player", "normal", 5, 3}, {"player", "pisti", 2, 10}, {"player", "pistiJack", 2, 25},
+       {{"player", "normal", 5, 3},
+        {"player", "pisti", 2, 10},
+        {"player", "pistiJack", 2, 25},
         {"opponent", "normal", 3, 2}},
        true},
       {"BotTakesTheMiddleUnseenThenJackOnALoneCardIsNormal",
@@ -74,11 +76,13 @@ TEST_P(CaptureTest, ThrowsCaptureAsTheRulesSay) {
   StartMatch(c.deal);
   std::size_t nextThrow = 0;
   bool revealed = false;
-  const bool done = RunUntil([&] {
-    if (Shown("ThreeCardContainer")) revealed = true;
-    if (TableAcceptsThrow() && nextThrow < c.playerThrows.size()) engine_->TapNode(c.playerThrows[nextThrow++]);
-    return Events("capture").size() >= c.captures.size();
-  }, 30);
+  const bool done = RunUntil(
+      [&] {
+        if (Shown("ThreeCardContainer")) revealed = true;
+        if (TableAcceptsThrow() && nextThrow < c.playerThrows.size()) engine_->TapNode(c.playerThrows[nextThrow++]);
+        return Events("capture").size() >= c.captures.size();
+      },
+      30);
   ASSERT_TRUE(done) << "captures seen: " << ::testing::PrintToString(CapturesIn(Events("capture")));
   EXPECT_EQ(CapturesIn(Events("capture")), c.captures);
 

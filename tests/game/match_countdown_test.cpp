@@ -74,10 +74,12 @@ TEST_F(CountDownTest, AnyMarkerButThePlayersOpensTheBotsCountdown) {
 TEST_F(CountDownTest, LastThrowOfAHandPairOpensNoTurnUntilTheNextHandsAreLaidOut) {
   // The player opens; after eight throws both hands are empty and the bot's last card lands.
   StartMatch(QuietDeal());
-  ASSERT_TRUE(RunUntil([&] {
-    if (TableAcceptsThrow()) engine_->TapNode(state_.deal.playerTurnCards.front());
-    return Events("throw").size() == 8;
-  }, 30));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (TableAcceptsThrow()) engine_->TapNode(state_.deal.playerTurnCards.front());
+        return Events("throw").size() == 8;
+      },
+      30));
   ASSERT_TRUE(RunUntil([&] { return Events("hand").size() == 2; }, 2));
   const double dealt = engine_->Time();
   ASSERT_TRUE(RunUntil([&] { return Shown("playerCountDown"); }, 3));

@@ -115,6 +115,20 @@ INSTANTIATE_TEST_SUITE_P(
                       DeckEndCase{"DealWithoutCapturesHandsThePileToNobody", "51", "", "none", 20, 10, "deckEnd"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class MatchEndTest : public GameScreenFixture {};
+
+TEST_F(MatchEndTest, TargetPassedDuringADealEndsNothingBeforeTheDeckEnd) {
+  StartMatch();
+  ASSERT_TRUE(RunUntil([&] { return TableAcceptsThrow(); }, 5));
+  state_.score.playerScore = 80;
+  PlayOutDeal();
+  EXPECT_FALSE(Last("matchEnd"));
+  EXPECT_FALSE(state_.logic.gameEnd);
+  ASSERT_TRUE(RunUntil([&] { return Last("matchEnd").has_value(); }, 2));
+  EXPECT_EQ(Last("matchEnd")->Time(), Last("dealEnd")->Time());
+  EXPECT_EQ(Last("matchEnd")->Text("winner"), "player");
+}
+
 class NewDeckTest : public GameScreenFixture {
  protected:
   void SetUp() override { prefs_.SetString("Game Lenght", "1000"); }
@@ -131,10 +145,12 @@ TEST_F(NewDeckTest, DealsAlternateTheirOpenerAndTheFirstAndFourthShowAnAd) {
   std::string previousOpener;
   for (int press = 0; press < 5; ++press) {
     const std::size_t throwsBefore = Events("throw").size();
-    ASSERT_TRUE(RunUntil([&] {
-      if (TableAcceptsThrow()) engine_->TapNode(state_.deal.playerTurnCards.front());
-      return Events("throw").size() > throwsBefore;
-    }, 10));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (TableAcceptsThrow()) engine_->TapNode(state_.deal.playerTurnCards.front());
+          return Events("throw").size() > throwsBefore;
+        },
+        10));
     const std::string opener = Events("throw")[throwsBefore].Text("side");
     if (press > 0) {
       EXPECT_NE(opener, previousOpener) << "deal " << press + 1;
@@ -142,10 +158,12 @@ TEST_F(NewDeckTest, DealsAlternateTheirOpenerAndTheFirstAndFourthShowAnAd) {
     previousOpener = opener;
 
     // The deck picture goes with the last hands and the counter ends at 0.
-    ASSERT_TRUE(RunUntil([&] {
-      if (TableAcceptsThrow()) engine_->TapNode(state_.deal.playerTurnCards.front());
-      return state_.deck.deckCount < 8;
-    }, 200));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (TableAcceptsThrow()) engine_->TapNode(state_.deal.playerTurnCards.front());
+          return state_.deck.deckCount < 8;
+        },
+        200));
     EXPECT_FALSE(Shown("deckPlaceHolder"));
     PlayToPopup();
     EXPECT_EQ(TextOf("deckCountText"), "0");

@@ -41,10 +41,10 @@ void CheckDeals(const std::vector<Event>& events, int& dealsChecked) {
 
 TEST_F(MonkeyTest, TapsAnywhereNeverBreakTheTableAndMatchesStillEnd) {
   std::mt19937 monkey(20240611);
-  std::vector<std::string> names = {"UNCard",          "NewDeckButton",    "PlayAgainButton", "HomeButton",
-                                    "PlayButton",      "ThreeCardCloseButton", "MenuButton",  "MenuCloseButton",
-                                    "SoundButton",     "LeaveButton",      "QuestionNoButton",
-                                    "endTurnBlack",    "MiddleContainer"};
+  std::vector<std::string> names = {"UNCard",         "NewDeckButton",        "PlayAgainButton",  "HomeButton",
+                                    "PlayButton",     "ThreeCardCloseButton", "MenuButton",       "MenuCloseButton",
+                                    "SoundButton",    "LeaveButton",          "QuestionNoButton", "endTurnBlack",
+                                    "MiddleContainer"};
   for (const std::string& code : GenerateDeck()) names.push_back(code);
   const auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(monkey) < p; };
   const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(monkey); };
@@ -74,9 +74,10 @@ TEST_F(MonkeyTest, TapsAnywhereNeverBreakTheTableAndMatchesStillEnd) {
                     std::uniform_real_distribution<float>(-5.f, 5.f)(monkey)});
     }
     if (chance(0.2)) engine_->TapNode(names[pick(names.size())]);
-    // Now and then several touches land in the same frame.
-    if (chance(0.02)) {
-      for (int i = 0; i < 5; ++i) engine_->TapNode(names[pick(names.size())]);
+    // Now and then a control is hammered: several touches in the same frame.
+    if (chance(0.03)) {
+      const std::string& name = names[pick(names.size())];
+      for (int i = 0; i < 3; ++i) engine_->TapNode(name);
     }
     const Codes& hand = state_.deal.playerTurnCards;
     if (!hand.empty() && chance(0.05)) engine_->TapNode(hand[pick(hand.size())]);

@@ -32,8 +32,8 @@ TEST_F(ScoreTest, OnlyCardsWithPointsRaiseAndBounceTheMiddleScore) {
     const char* card;
     int middle;
     bool bounces;
-  } cases[] = {{"D09", 3, true}, {"C01", 5, true}, {"H13", 6, true}, {"S10", 7, true}, {"C11", 7, false},
-               {"H09", 7, false}};
+  } cases[] = {{"D09", 3, true}, {"C01", 5, true},  {"H13", 6, true},
+               {"S10", 7, true}, {"C11", 7, false}, {"H09", 7, false}};
   for (const auto& c : cases) {
     Run(0.5);
     Scores().ScoreValueControl(c.card);

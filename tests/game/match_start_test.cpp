@@ -1,8 +1,6 @@
 // The match start on the real Game screen: the cleared state, the opener, the first card objects
 // and their layout, and a second match after leaving one in the middle of a capture.
 
-#include <cmath>
-
 #include "game/match/deck_manager.h"
 #include "tests/game/game_screen_fixture.h"
 
@@ -10,7 +8,6 @@ namespace game::matchtest {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 
 // The middle holds the two of clubs (2), the ace of diamonds (1) and the four of hearts face
 // down, and the ace of spades (1) face up.
@@ -127,10 +124,12 @@ TEST_F(MatchStartTest, CardTouchedDuringTheLayoutIsThrownOnceTheLayoutReleasesTh
   EXPECT_FALSE(Last("throw"));
 
   double released = -1;
-  ASSERT_TRUE(RunUntil([&] {
-    if (released < 0 && !state_.deck.cardProtection) released = engine_->Time();
-    return Last("throw").has_value();
-  }, 5));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (released < 0 && !state_.deck.cardProtection) released = engine_->Time();
+        return Last("throw").has_value();
+      },
+      5));
   EXPECT_EQ(Last("throw")->Text("card"), "H06");
   EXPECT_LE(Last("throw")->Time() - released, 1.5 / 60) << "thrown in the first frame after the release";
 }
@@ -148,6 +147,36 @@ TEST_F(MatchStartTest, AfterAThrowTheRestOfTheHandClosesUpAtOnce) {
     EXPECT_NEAR(card->WorldPosition().y, anchor.y + ys[i], 1e-4) << card->Name();
     EXPECT_NEAR(card->WorldRotation(), angles[i], 1e-3) << card->Name();
   }
+}
+
+TEST_F(MatchStartTest, ClearingADealKeepsTheTurnAndTheThrowLocks) {
+  StartMatch(PointedMiddle());
+  ThrowWhenAccepted("H06");
+  state_.deck.orderProtection = true;
+  DeckManager& deck = Get<DeckManager>();
+  deck.ClearAllLists();
+  const AppState once = state_;
+  deck.ClearAllLists();
+  for (const AppState* s : {&once, static_cast<const AppState*>(&state_)}) {
+    EXPECT_EQ(s->turn.playerTurn, "2");
+    EXPECT_TRUE(s->deck.cardProtection);
+    EXPECT_TRUE(s->deck.orderProtection);
+    EXPECT_EQ(s->deck.takenBy, "player");
+    EXPECT_EQ(s->score.firstThreeScore, 3);
+    EXPECT_FALSE(s->deck.takenProtection);
+    EXPECT_TRUE(s->deck.firstThree && s->deck.firstTurn);
+    EXPECT_EQ(s->deck.deckCount, 52);
+    EXPECT_TRUE(s->deck.thrownCards.empty() && s->deck.cardsInTheMiddle.empty() && s->deal.playerTurnCards.empty());
+  }
+  EXPECT_EQ(state_.score.scoreInTheMiddle, 0);
+
+  // Without codes to deal, no hand is made; with no taken piles, there is nothing to clear.
+  deck.GenerateCards();
+  EXPECT_TRUE(log_.Contains("Player Does not have Card!"));
+  EXPECT_TRUE(state_.deck.playerCards.empty());
+  deck.ClearAllCards();
+  deck.ClearAllCards();
+  EXPECT_TRUE(state_.deck.usedCards.empty());
 }
 
 TEST_F(MatchStartTest, MatchLeftDuringACaptureDoesNotLockTheNextOne) {

@@ -128,10 +128,12 @@ TEST_F(ThrowTest, QueuedThrowsLeaveInOrderApartAndEachSetsItsSide) {
   deck.CardOrderCheck("P-H07");
   deck.CardOrderCheck("O-D07");
   double released = -1;
-  ASSERT_TRUE(RunUntil([&] {
-    if (Events("throw").size() == 1 && released < 0 && !state_.deck.cardProtection) released = engine_->Time();
-    return Events("throw").size() == 2;
-  }, 6));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (Events("throw").size() == 1 && released < 0 && !state_.deck.cardProtection) released = engine_->Time();
+        return Events("throw").size() == 2;
+      },
+      6));
   const auto throws = Events("throw");
   EXPECT_EQ(throws[0].Text("card"), "H07");
   EXPECT_EQ(throws[1].Text("card"), "D07");
