@@ -69,6 +69,10 @@ WindowBackend::WindowBackend(Engine& engine, WindowOptions options) : engine_(en
   SDL_RenderSetLogicalSize(renderer_.get(), kReferenceWidth, kReferenceHeight);
   int outputWidth = 0, outputHeight = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight);
+  if (stats_) {
+    stats_->Describe(std::string("renderer ") + info.name + (vsync_ ? " (vsync)" : "") + ", output " +
+                     std::to_string(outputWidth) + "x" + std::to_string(outputHeight));
+  }
   // Pictures are made for the letterboxed screen as big as the window shows it.
   const float density = std::min(static_cast<float>(outputWidth) / kReferenceWidth,
                                  static_cast<float>(outputHeight) / kReferenceHeight);
@@ -130,13 +134,19 @@ void WindowBackend::Loop(std::optional<double> gameSeconds) {
     // look at deadlines. A running animation never jumps more than one long frame.
     if (busy) dt = std::min(dt, kLongestFrame);
     const double wakeBefore = engine_.NextWakeTime();
+    if (stats_) stats_->UpdateStarts();
     engine_.Step(static_cast<float>(dt));
+    if (stats_) stats_->UpdateEnds();
     // A frame that had work to do (input, animation, a routine due) may have changed anything.
     // A routine that only looked at the clock leaves the picture as it was: compare fingerprints.
     const bool routineDue = engine_.Time() >= wakeBefore;
     const bool changed = needsDraw_ || busy || engine_.Version() != drawnVersion_ ||
                          engine_.Current() != drawnScreen_ || (routineDue && SceneChanged());
     if (changed) Draw();
+    if (stats_) {
+      Screen* screen = engine_.Current();
+      stats_->FrameEnds(changed, screen ? &screen->GetScene() : nullptr, screen ? screen->GetTweens().Count() : 0);
+    }
     // Input is handled after the step, so what it starts begins with a short frame; what it
     // changes is drawn by the next one.
     const unsigned long long versionBeforeInput = engine_.Version();
@@ -210,10 +220,13 @@ void WindowBackend::SyncTextInput() {
 }
 
 void WindowBackend::Draw() {
+  if (stats_) stats_->DrawStarts();
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
   SDL_RenderClear(renderer_.get());
   if (Screen* screen = engine_.Current()) scene_->Draw(screen->GetScene(), engine_.Focused());
+  if (stats_) stats_->SceneDrawn();
   SDL_RenderPresent(renderer_.get());
+  if (stats_) stats_->Presented();
   drawnVersion_ = engine_.Version();
   drawnHash_ = engine_.Current() ? engine_.Current()->GetScene().VisualHash() : 0;
   drawnScreen_ = engine_.Current();

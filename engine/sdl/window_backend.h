@@ -12,6 +12,7 @@
 
 #include "engine/driver.h"
 #include "engine/engine.h"
+#include "engine/sdl/frame_stats.h"
 #include "engine/sdl/offscreen.h"
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/sdl_handles.h"
@@ -59,6 +60,8 @@ class WindowBackend : public Driver {
   RendererHandle renderer_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<OffscreenRenderer> offscreen_;
+  // Frame timing for benchmarks; null (and free) unless PISTI_FRAME_STATS is set.
+  std::unique_ptr<FrameStats> stats_ = FrameStats::FromEnvironment();
   bool vsync_ = false;
   bool quitRequested_ = false;
   bool textInputOn_ = false;

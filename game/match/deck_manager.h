@@ -1,17 +1,17 @@
 #pragma once
-// DeckManager: the match start, the card objects of hands and middle, and the throw queue.
+// DeckManager: the match start and clean-up, over the match's card objects and throw queue (see
+// TableDeck).
 
 #include <string>
 
 #include "engine/node.h"
-#include "engine/routine.h"
-#include "game/core/game_controller.h"
+#include "game/match/table_deck.h"
 
 namespace game {
 
-class DeckManager : public GameController {
+class DeckManager : public TableDeck {
  public:
-  using GameController::GameController;
+  using TableDeck::TableDeck;
   // The match start: clears the match, draws the opener, deals, loads the ads, records the start.
   void Start() override;
 
@@ -19,35 +19,22 @@ class DeckManager : public GameController {
   void NewGameClear();
   void RandomPlayerTurn();
 
-  // Deals one hand to each side and, at the start of a deal, the middle; then lays them out.
-  void GenerateCards();
   // Destroys the card objects of the taken piles.
   void ClearAllCards();
 
-  // Queues a throw ("P-" or "O-" + code) and makes sure the queue routine runs.
-  void CardOrderCheck(const std::string& card);
-
-  // Scene fields: the card template, the parent of new cards, the deck counter label, and the
-  // object at whose position new cards appear (the deck).
-  engine::Node* cards = nullptr;
-  engine::Node* cardHolder = nullptr;
+  // Scene fields: the deck counter label, and the object at whose position new cards appear (the
+  // deck).
   engine::Node* deckCountText = nullptr;
   engine::Node* deckObject = nullptr;
 
- private:
-  engine::Routine ThrowInOrder();
-  void DealPlayerCards();
-  void DealOpponentCards();
-  void DealFirstFour();
-  engine::Node& CreateCard(const std::string& name);
-  // The object a "P-" entry names: the hand card of that code, else any active object so named.
-  engine::Node* FindPlayerCard(const std::string& code) const;
+ protected:
+  TableView Table() const override { return MatchTable(State()); }
+  TableLayout& Layout() const override;
+  engine::Node* DeckAnchor() const override { return deckObject; }
   // The card's touch: queues a player throw if the table accepts one.
-  void TouchCard(engine::Node& card);
+  void CardTouched(engine::Node& card) override;
+  void ThrowFromPlayer(engine::Node* card) override;
+  void ThrowFromOpponent(const std::string& code) override;
 };
-
-// Resource paths of the card pictures in the stored style and colour.
-std::string CardFacePath(const PlayerPrefs& prefs, const std::string& code);
-std::string CardBackPath(const PlayerPrefs& prefs);
 
 }  // namespace game

@@ -1,38 +1,24 @@
 #pragma once
-// GameLogic: the capture check when a thrown card lands, the pile flying to the taker, new hands,
-// the end of a deal and the end of the match.
+// GameLogic: the match's capture handling (see CaptureFlow) over the match's table, and what follows
+// a used-up deal: the match's end or the deck-end popup and its "New Deck".
 
-#include <string>
-
-#include "engine/node.h"
-#include "engine/routine.h"
-#include "game/core/game_controller.h"
+#include "game/match/capture_flow.h"
 
 namespace game {
 
-class GameLogic : public GameController {
+class GameLogic : public CaptureFlow {
  public:
-  using GameController::GameController;
-  void GameControl();
-  void TakenCardAction(const std::string& state, const std::string& takeBy);
-  engine::Routine PlayerTakenCardAnim();
-  engine::Routine OpponentTakenCardAnim();
+  explicit GameLogic(GameContext& context);
   // The "New Deck" button of the deck-end popup.
   void DealCardsButton();
 
-  engine::Node* playerTakenCards = nullptr;
-  engine::Node* opponentTakenCards = nullptr;
+ protected:
+  TableView Table() const override { return MatchTable(State()); }
+  void DealNextHands() override;
+  void DeckEnd() override;
 
  private:
-  engine::Routine TakenCardAnim(std::string side);
-  engine::Routine TakenCardCounterAnim(std::string byWho);
-  engine::Routine TakenCardProtection();
-  engine::Routine AnimProtectionControl();
-  engine::Routine NewTurnDeals();
-  void ClearMiddle();
   void TurnShifter();
-  // The stack a side's captures fly to.
-  engine::Node* Stack(const std::string& side) const;
 
   // Set while the deck-end popup waits for "New Deck".
   bool deckEndOpen_ = false;

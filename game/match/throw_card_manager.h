@@ -1,31 +1,25 @@
 #pragma once
-// ThrowCardManager: moves a thrown card into the middle, counts it, passes the turn and, when the
-// card has landed, asks for the capture check.
+// ThrowCardManager: the match's throws (see CardThrower): the player's touch-queued throw and the
+// bot's, which waits until the previous capture has settled.
 
 #include <string>
 
-#include "engine/node.h"
-#include "engine/routine.h"
-#include "game/core/game_controller.h"
+#include "game/match/card_thrower.h"
 
 namespace game {
 
-class ThrowCardManager : public GameController {
+class ThrowCardManager : public CardThrower {
  public:
-  using GameController::GameController;
+  using CardThrower::CardThrower;
   void ThrowCard(engine::Node* pickedCard);
   engine::Routine ThrowForOpponent(std::string cardName);
 
-  // Durations of the throw flight.
-  static constexpr float kFlightSeconds = 0.27f;
-  static constexpr float kFlightGrowSeconds = 0.14f;
-  static constexpr float kFlightShrinkSeconds = 0.13f;
-
- private:
-  void TurnShifter();
-  void CountDown();
-  void CardControl();
-  void Flight(engine::Node& card);
+ protected:
+  TableView Table() const override { return MatchTable(State()); }
+  TableLayout& Layout() const override;
+  CaptureFlow& Capture() const override;
+  engine::Routine TurnCountDown() const override;
+  void IndicatorsOff(const std::string& side) const override;
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "game/match/deck_end_manager.h"
 #include "game/match/deck_manager.h"
 #include "game/match/game_logic.h"
-#include "game/match/score_manager.h"
 #include "game/match/throw_card_manager.h"
 #include "game/opponent/bot_manager.h"
 #include "game/opponent/count_down_manager.h"
@@ -16,12 +15,11 @@
 #include "game/screens/build.h"
 #include "game/screens/game_screen_parts.h"
 #include "game/screens/screens.h"
+#include "game/screens/table_wiring.h"
 #include "game/services/review_controller.h"
 #include "game/table/alignment_manager.h"
 #include "game/table/end_game_manager.h"
-#include "game/table/pisti_animation.h"
 #include "game/table/theme_manager.h"
-#include "game/table/three_card_manager.h"
 
 namespace game {
 
@@ -30,11 +28,7 @@ using namespace game_screen;
 namespace {
 
 void AddTableControllers(engine::Screen& screen, GameContext& context, const TableNodes& t) {
-  auto& score = screen.Add<ScoreManager>(context);
-  score.scoreMiddleCounter = t.scoreMiddleCounter;
-  score.playerScoreCounter = t.playerScoreCounter;
-  score.opponentScoreCounter = t.opponentScoreCounter;
-  score.greenPoint = t.greenPoint;
+  AddScore(screen, context, t);
 
   auto& theme = screen.Add<ThemeManager>(context);
   theme.gameBg = t.gameBg;
@@ -60,16 +54,11 @@ void AddTableControllers(engine::Screen& screen, GameContext& context, const Tab
   auto& countDown = screen.Add<CountDownManager>(context);
   countDown.playerCountDown = t.playerCountDown;
   countDown.opponentCountDown = t.opponentCountDown;
-  countDown.playerIndicatorOut = t.playerIndicatorOut;
-  countDown.playerIndicatorIn = t.playerIndicatorIn;
-  countDown.opponentIndicatorOut = t.opponentIndicatorOut;
-  countDown.opponentIndicatorIn = t.opponentIndicatorIn;
+  WireIndicators(countDown, t);
 
   screen.Add<BotManager>(context);
   screen.Add<ThrowCardManager>(context);
-  auto& logic = screen.Add<GameLogic>(context);
-  logic.playerTakenCards = t.playerTakenCards;
-  logic.opponentTakenCards = t.opponentTakenCards;
+  WireTakenStacks(screen.Add<GameLogic>(context), t);
 }
 
 void AddDeckEnd(engine::Screen& screen, GameContext& context, const DeckEndNodes& d) {
@@ -88,21 +77,9 @@ void AddDeckEnd(engine::Screen& screen, GameContext& context, const DeckEndNodes
 
 void AddEffects(engine::Screen& screen, GameContext& context, const TableNodes& t, const ThreeCardNodes& o) {
   auto& align = screen.Add<AlignmentManager>(context);
-  align.playerContainer = t.playerContainer;
-  align.opponentContainer = t.opponentContainer;
-  align.middleContainer = t.middleContainer;
-  align.deckPlaceHolder = t.deck;
+  WireLayout(align, t);
   align.deckCountText = t.deckCountText;
-
-  auto& threeCards = screen.Add<ThreeCardManager>(context);
-  threeCards.ThreeCardContainer = o.container;
-  threeCards.ThreeCardAnimCont = o.animCont;
-  threeCards.firstCardPos = o.first;
-  threeCards.secondCardPos = o.second;
-  threeCards.thirdCardPos = o.third;
-  threeCards.threeCardIcon = t.threeCardIcon;
-
-  screen.Add<PistiAnimation>(context).pistiAnimIcon = t.pistiAnimIcon;
+  AddCaptureEffects(screen, context, t, o);
 }
 
 void AddEndGame(engine::Screen& screen, GameContext& context, const EndGameNodes& e) {

@@ -3,13 +3,11 @@
 // sounds. TutorialManager comes last: its start is the tutorial's start.
 
 #include "game/lobby/sound_manager.h"
-#include "game/match/score_manager.h"
 #include "game/screens/build.h"
 #include "game/screens/game_screen_parts.h"
 #include "game/screens/screens.h"
+#include "game/screens/table_wiring.h"
 #include "game/screens/tutorial_screen_parts.h"
-#include "game/table/pisti_animation.h"
-#include "game/table/three_card_manager.h"
 #include "game/tutorial/alignment_manager_tutorial.h"
 #include "game/tutorial/card_tutorial.h"
 #include "game/tutorial/count_down_manager_tutorial.h"
@@ -42,40 +40,11 @@ void PanelTouched(engine::Screen& screen, int panel) {
 }
 
 void AddTableControllers(engine::Screen& screen, GameContext& context, const game_screen::TableNodes& t) {
-  auto& score = screen.Add<ScoreManager>(context);
-  score.scoreMiddleCounter = t.scoreMiddleCounter;
-  score.playerScoreCounter = t.playerScoreCounter;
-  score.opponentScoreCounter = t.opponentScoreCounter;
-  score.greenPoint = t.greenPoint;
-
-  auto& countDown = screen.Add<CountDownManagerTutorial>(context);
-  countDown.playerIndicatorOut = t.playerIndicatorOut;
-  countDown.playerIndicatorIn = t.playerIndicatorIn;
-  countDown.opponentIndicatorOut = t.opponentIndicatorOut;
-  countDown.opponentIndicatorIn = t.opponentIndicatorIn;
-
+  game_screen::AddScore(screen, context, t);
+  game_screen::WireIndicators(screen.Add<CountDownManagerTutorial>(context), t);
   screen.Add<CardTutorial>(context);
-  auto& logic = screen.Add<GameLogicTutorial>(context);
-  logic.playerTakenCards = t.playerTakenCards;
-  logic.opponentTakenCards = t.opponentTakenCards;
-
-  auto& align = screen.Add<AlignmentManagerTutorial>(context);
-  align.playerContainer = t.playerContainer;
-  align.opponentContainer = t.opponentContainer;
-  align.middleContainer = t.middleContainer;
-  align.deckPlaceHolder = t.deck;
-}
-
-void AddEffects(engine::Screen& screen, GameContext& context, const game_screen::TableNodes& t,
-                const game_screen::ThreeCardNodes& o) {
-  auto& threeCards = screen.Add<ThreeCardManager>(context);
-  threeCards.ThreeCardContainer = o.container;
-  threeCards.ThreeCardAnimCont = o.animCont;
-  threeCards.firstCardPos = o.first;
-  threeCards.secondCardPos = o.second;
-  threeCards.thirdCardPos = o.third;
-  threeCards.threeCardIcon = t.threeCardIcon;
-  screen.Add<PistiAnimation>(context).pistiAnimIcon = t.pistiAnimIcon;
+  game_screen::WireTakenStacks(screen.Add<GameLogicTutorial>(context), t);
+  game_screen::WireLayout(screen.Add<AlignmentManagerTutorial>(context), t);
 }
 
 void AddWinPopup(engine::Screen& screen, GameContext& context, const WinPopupNodes& w) {
@@ -137,7 +106,7 @@ void BuildTutorialScreen(engine::Screen& screen, GameContext& context) {
 
   screen.Add<SoundManager>(context);
   AddTableControllers(screen, context, table);
-  AddEffects(screen, context, table, overlay);
+  game_screen::AddCaptureEffects(screen, context, table, overlay);
   AddWinPopup(screen, context, win);
   AddTutorial(screen, context, table, panels, dealer);
 }

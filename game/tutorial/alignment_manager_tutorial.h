@@ -1,32 +1,23 @@
 #pragma once
-// AlignmentManagerTutorial: lays out the tutorial's hands and first middle cards as a match does, a
-// little more slowly, and counts its deck down; when the layout ends the first throw may follow.
+// AlignmentManagerTutorial: lays out the tutorial's hands and first middle cards as a match does (see
+// TableLayout), a little more slowly; when the layout ends the first throw may follow.
 
-#include "engine/node.h"
-#include "engine/routine.h"
-#include "game/core/game_controller.h"
+#include "game/table/table_layout.h"
 
 namespace game {
 
-class AlignmentManagerTutorial : public GameController {
+class AlignmentManagerTutorial : public TableLayout {
  public:
-  using GameController::GameController;
-  void AlignTheCards();
-  void AlignPlayerContainer();
-  void AlignOpponentContainer();
-  void PlayerTurnManager();
-
-  engine::Node* playerContainer = nullptr;
-  engine::Node* opponentContainer = nullptr;
-  engine::Node* middleContainer = nullptr;
-  engine::Node* deckPlaceHolder = nullptr;
+  explicit AlignmentManagerTutorial(GameContext& context)
+      : TableLayout(context, Timings{.moveSeconds = kMoveSeconds, .countStepSeconds = kCountStepSeconds}) {}
+  void PlayerTurnManager() override;
 
   static constexpr float kMoveSeconds = 0.2f;
   static constexpr double kCountStepSeconds = 0.2;
 
- private:
-  engine::Routine DeckCountDown(int endPoint);
-  void Realign(Cards& cards, engine::Node* container, bool player);
+ protected:
+  TableView Table() const override { return TutorialTable(State()); }
+  engine::Node* DeckCountLabel() const override;
 };
 
 }  // namespace game

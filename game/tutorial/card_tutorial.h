@@ -6,13 +6,13 @@
 #include <string>
 
 #include "engine/node.h"
-#include "game/core/game_controller.h"
+#include "game/match/card_thrower.h"
 
 namespace game {
 
-class CardTutorial : public GameController {
+class CardTutorial : public CardThrower {
  public:
-  using GameController::GameController;
+  using CardThrower::CardThrower;
 
   // What every tutorial card object carries: whether a touch on it may queue a throw.
   struct Handler {
@@ -32,11 +32,13 @@ class CardTutorial : public GameController {
   static constexpr engine::Color kAllowed{1, 1, 1, 1};
   static constexpr engine::Color kRefused{160 / 255.f, 160 / 255.f, 160 / 255.f, 1};
 
- private:
-  void TurnShifter();
-  void CountDown();
-  void CardControl();
-  void Flight(engine::Node& card);
+ protected:
+  TableView Table() const override { return TutorialTable(State()); }
+  TableLayout& Layout() const override;
+  CaptureFlow& Capture() const override;
+  engine::Routine TurnCountDown() const override;
+  // The tutorial brings its indicators back before switching the thrower's off.
+  void IndicatorsOff(const std::string& side) const override;
 };
 
 }  // namespace game

@@ -1,38 +1,22 @@
 #pragma once
-// GameLogicTutorial: the capture check of the tutorial's table, the pile flying to its taker, the next
-// hand pair, and the deck end, which closes the tutorial with its finishing popup.
+// GameLogicTutorial: the capture handling of a match (see CaptureFlow) over the tutorial's table; its
+// deck end closes the tutorial with its finishing popup.
 
-#include <string>
-
-#include "engine/node.h"
-#include "engine/routine.h"
-#include "game/core/game_controller.h"
+#include "game/match/capture_flow.h"
 
 namespace game {
 
-class GameLogicTutorial : public GameController {
+class GameLogicTutorial : public CaptureFlow {
  public:
-  using GameController::GameController;
-  void GameControl();
-  void TakenCardAction(const std::string& state, const std::string& takeBy);
-  engine::Routine PlayerTakenCardAnim();
-  engine::Routine OpponentTakenCardAnim();
-
-  engine::Node* playerTakenCards = nullptr;
-  engine::Node* opponentTakenCards = nullptr;
+  explicit GameLogicTutorial(GameContext& context);
 
   // A used-up deal waits this long before its final pile is handed over.
   static constexpr double kDeckEndSeconds = 0.3;
 
- private:
-  engine::Routine TakenCardAnim(std::string side);
-  engine::Routine TakenCardCounterAnim(std::string byWho);
-  engine::Routine TakenCardProtection();
-  engine::Routine AnimProtectionControl();
-  engine::Routine NewTurnDeals();
-  void ClearMiddle();
-  void DeckEnd();
-  engine::Node* Stack(const std::string& side) const;
+ protected:
+  TableView Table() const override { return TutorialTable(State()); }
+  void DealNextHands() override;
+  void DeckEnd() override;
 };
 
 }  // namespace game

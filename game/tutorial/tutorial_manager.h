@@ -1,6 +1,6 @@
 #pragma once
-// TutorialManager: the tutorial's start, its fixed deal made into card objects hand by hand, its throw
-// queue and the guided steps "state01" … "state20", each one run of StateAnimations.
+// TutorialManager: the tutorial's start, its fixed deal made into card objects hand by hand and its
+// throw queue (see TableDeck), and the guided steps "state01" … "state20", each one run of StateAnimations.
 
 #include <array>
 #include <initializer_list>
@@ -11,24 +11,18 @@
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "engine/tween.h"
-#include "game/core/game_controller.h"
+#include "game/match/table_deck.h"
 
 namespace game {
 
-class TutorialManager : public GameController {
+class TutorialManager : public TableDeck {
  public:
-  using GameController::GameController;
+  using TableDeck::TableDeck;
   // The tutorial's start: a fresh state, the fixed lists, the names, the opponent on turn, step one.
   void Start() override;
 
   void ClearAllLists();
-  // Deals one hand pair and, at the first hands, the middle; then lays them out.
-  void GenerateCards();
   void PickTurnCards();
-
-  // Queues a throw ("P-" or "O-" + code) and makes sure the queue routine runs.
-  void CardOrderCheck(const std::string& card);
-  engine::Routine ThrowInOrder();
 
   // One guided step; any other name does nothing.
   engine::Routine StateAnimations(std::string state);
@@ -44,11 +38,9 @@ class TutorialManager : public GameController {
   void ButtonState11();
   void ButtonState12();
 
-  // Scene fields: the table background, the card template and the parent of new cards, the object
-  // at whose place new cards appear (the deck), the eighteen panels, the names and avatars.
+  // Scene fields: the table background, the object at whose place new cards appear (the deck), the
+  // eighteen panels, the names and avatars.
   engine::Node* gameBg = nullptr;
-  engine::Node* cards = nullptr;
-  engine::Node* cardHolder = nullptr;
   engine::Node* managerObject = nullptr;
   std::array<engine::Node*, 18> states{};
   engine::Node* playerNameTxt = nullptr;
@@ -63,15 +55,19 @@ class TutorialManager : public GameController {
   // The colour of the tutorial's table.
   static constexpr engine::Color kTableColor{24 / 255.f, 105 / 255.f, 18 / 255.f, 1};
 
+ protected:
+  TableView Table() const override { return TutorialTable(State()); }
+  TableLayout& Layout() const override;
+  engine::Node* DeckAnchor() const override { return managerObject; }
+  // Tutorial cards carry whether the script lets them be thrown.
+  void PrepareCard(engine::Node& card) override;
+  void CardTouched(engine::Node& card) override;
+  void ThrowFromPlayer(engine::Node* card) override;
+  void ThrowFromOpponent(const std::string& code) override;
+
  private:
   void SetAllCardForTutorial();
   void TutorialPlayerInfo();
-  void DealPlayerCards();
-  void DealOpponentCards();
-  void DealFirstFour();
-  engine::Node& CreateCard(const std::string& name);
-  // The object a "P-" entry names: the hand card of that code, else any active object so named.
-  engine::Node* FindPlayerCard(const std::string& code) const;
 
   // The steps (tutorial_script*.cpp).
   engine::Routine StepDeck();

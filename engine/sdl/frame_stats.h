@@ -1,0 +1,58 @@
+#pragma once
+// Frame timing of the window, for benchmarks: made only when PISTI_FRAME_STATS=FILE is set, it
+// keeps each frame's update and draw times and writes a summary to FILE when it goes (and every
+// frame to FILE.frames.csv). PISTI_FRAME_STATS_MARKS="NameA,NameB" names nodes whose having an
+// active child marks a frame (an effect running under them), each summarised on its own.
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene.h"
+
+namespace engine::sdl {
+
+class FrameStats {
+ public:
+  // Null unless PISTI_FRAME_STATS is set: the window then pays one pointer check a step.
+  static std::unique_ptr<FrameStats> FromEnvironment();
+  FrameStats(std::filesystem::path file, std::vector<std::string> marks);
+  ~FrameStats();
+  FrameStats(const FrameStats&) = delete;
+  FrameStats& operator=(const FrameStats&) = delete;
+
+  // A line heading the summary (the renderer, the window size).
+  void Describe(std::string line) { description_ = std::move(line); }
+  // Timestamps of one frame, in the order the window passes them.
+  void UpdateStarts() { updateStart_ = Clock::now(); }
+  void UpdateEnds() { updateEnd_ = Clock::now(); }
+  void DrawStarts() { drawStart_ = Clock::now(); }
+  void SceneDrawn() { sceneEnd_ = Clock::now(); }
+  void Presented() { presentEnd_ = Clock::now(); }
+  // Closes the frame; `drew` whether it was drawn, `scene` (may be null) is looked at for marks.
+  void FrameEnds(bool drew, const Scene* scene, std::size_t tweens);
+
+  struct Sample {
+    double updateMs = 0;
+    double sceneMs = 0;
+    double presentMs = 0;
+    bool drew = false;
+    std::size_t tweens = 0;
+    unsigned marks = 0;  // bit i: marks_[i] held a copy
+  };
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  void Write() const;
+
+  std::filesystem::path file_;
+  std::string description_;
+  std::vector<std::string> marks_;
+  std::vector<Sample> samples_;
+  Clock::time_point updateStart_, updateEnd_, drawStart_, sceneEnd_, presentEnd_;
+};
+
+}  // namespace engine::sdl

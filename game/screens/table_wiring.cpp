@@ -1,0 +1,40 @@
+#include "game/screens/table_wiring.h"
+
+#include "game/match/score_manager.h"
+#include "game/table/pisti_animation.h"
+#include "game/table/three_card_manager.h"
+
+namespace game::game_screen {
+
+void AddScore(engine::Screen& screen, GameContext& context, const TableNodes& t) {
+  auto& score = screen.Add<ScoreManager>(context);
+  score.scoreMiddleCounter = t.scoreMiddleCounter;
+  score.playerScoreCounter = t.playerScoreCounter;
+  score.opponentScoreCounter = t.opponentScoreCounter;
+  score.greenPoint = t.greenPoint;
+}
+
+void AddCaptureEffects(engine::Screen& screen, GameContext& context, const TableNodes& t, const ThreeCardNodes& o) {
+  auto& threeCards = screen.Add<ThreeCardManager>(context);
+  threeCards.ThreeCardContainer = o.container;
+  threeCards.ThreeCardAnimCont = o.animCont;
+  threeCards.firstCardPos = o.first;
+  threeCards.secondCardPos = o.second;
+  threeCards.thirdCardPos = o.third;
+  threeCards.threeCardIcon = t.threeCardIcon;
+  screen.Add<PistiAnimation>(context).pistiAnimIcon = t.pistiAnimIcon;
+}
+
+void WireTakenStacks(CaptureFlow& logic, const TableNodes& t) {
+  logic.playerTakenCards = t.playerTakenCards;
+  logic.opponentTakenCards = t.opponentTakenCards;
+}
+
+void WireLayout(TableLayout& layout, const TableNodes& t) {
+  layout.playerContainer = t.playerContainer;
+  layout.opponentContainer = t.opponentContainer;
+  layout.middleContainer = t.middleContainer;
+  layout.deckPlaceHolder = t.deck;
+}
+
+}  // namespace game::game_screen
