@@ -43,7 +43,8 @@ App::App(AppConfig config) : config_(std::move(config)), log_(config_.echoLog), 
     }
   }
   if (config_.autoplay) {
-    autoplayer_ = std::make_unique<Autoplayer>(*engine_, state_, *config_.autoplay, config_.seed + 1);
+    autoplayer_ = std::make_unique<Autoplayer>(*engine_, state_, *config_.autoplay, config_.seed + 1,
+                                               config_.autoplayPressesPopups);
   }
   game::RegisterScreens(*engine_, *context_);
 }

@@ -30,6 +30,7 @@ struct AppConfig {
   std::uint64_t seed = 1;
   std::optional<std::filesystem::path> trace;
   std::optional<std::string> autoplay;
+  bool autoplayPressesPopups = false;  // the simulator's player also presses popup buttons
   bool echoLog = true;
 };
 

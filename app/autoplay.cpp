@@ -30,8 +30,9 @@ std::string AutoplayChoice(const std::string& policy, const game::Codes& hand, c
   return hand.front();
 }
 
-Autoplayer::Autoplayer(engine::Engine& engine, game::AppState& state, std::string policy, std::uint64_t seed)
-    : engine_(engine), state_(state), policy_(std::move(policy)), random_(seed) {
+Autoplayer::Autoplayer(engine::Engine& engine, game::AppState& state, std::string policy, std::uint64_t seed,
+                       bool pressesPopups)
+    : engine_(engine), state_(state), policy_(std::move(policy)), random_(seed), pressesPopups_(pressesPopups) {
   engine_.OnScreenLoaded([this](engine::Screen& screen) {
     if (screen.Name() == "Game") screen.StartRoutine(Play());
   });
@@ -60,12 +61,12 @@ engine::Routine Autoplayer::Play() {
   double newDeckSince = -1, playAgainSince = -1, adSince = -1;
   for (;;) {
     co_await engine::NextFrame{};
-    PressWhenShown("AdCloseButton", adSince, 0.5);
-    if (state_.logic.gameEnd) {
-      PressWhenShown("PlayAgainButton", playAgainSince, kPopupSettleSeconds);
-      continue;
+    if (pressesPopups_) {
+      PressWhenShown("AdCloseButton", adSince, 0.5);
+      PressWhenShown(state_.logic.gameEnd ? "PlayAgainButton" : "NewDeckButton",
+                     state_.logic.gameEnd ? playAgainSince : newDeckSince, kPopupSettleSeconds);
     }
-    PressWhenShown("NewDeckButton", newDeckSince, kPopupSettleSeconds);
+    if (state_.logic.gameEnd) continue;
     if (!TableAcceptsThrow()) continue;
     const std::string code =
         AutoplayChoice(policy_, state_.deal.playerTurnCards, state_.deck.cardsInTheMiddle, random_);

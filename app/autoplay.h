@@ -1,6 +1,7 @@
 #pragma once
 // The automatic player: throws the player's cards through their own touch handlers as soon as the
-// table would accept a throw, presses "New Deck" and "Play Again", and closes house ads.
+// table would accept a throw. In the simulator it also presses "New Deck" and "Play Again" and
+// closes house ads; in the game (`--autoplay`) popup buttons stay with the person or the script.
 
 #include <string>
 
@@ -16,7 +17,8 @@ std::string AutoplayChoice(const std::string& policy, const game::Codes& hand, c
 
 class Autoplayer {
  public:
-  Autoplayer(engine::Engine& engine, game::AppState& state, std::string policy, std::uint64_t seed);
+  Autoplayer(engine::Engine& engine, game::AppState& state, std::string policy, std::uint64_t seed,
+             bool pressesPopups);
 
  private:
   engine::Routine Play();
@@ -27,6 +29,7 @@ class Autoplayer {
   game::AppState& state_;
   std::string policy_;
   engine::Random random_;
+  bool pressesPopups_;
 };
 
 }  // namespace app

@@ -66,6 +66,7 @@ SimResult Simulate(const SimOptions& options) {
   config.seed = options.seed.value_or(SystemSeed());
   config.trace = options.trace;
   config.autoplay = options.player;
+  config.autoplayPressesPopups = true;
   config.echoLog = false;
   App app(config);
   Tally tally(result);

@@ -41,6 +41,7 @@ BENCHMARK(BM_IdleLobbyFrame);
 void BM_BusyMatchFrame(benchmark::State& state) {
   app::AppConfig config = Config("pisti-bench-busy");
   config.autoplay = "greedy";
+  config.autoplayPressesPopups = true;
   app::App game(config);
   engine::headless::HeadlessBackend backend(game.GetEngine());
   game.Begin();

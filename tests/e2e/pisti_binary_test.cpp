@@ -109,3 +109,24 @@ TEST(PistiBinary, RunsInAWindowUnderXvfb) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's --autoplay throws the player's cards, but popup buttons stay with the person or the
+// script: the first deck end waits for "New Deck".
+TEST(PistiBinary, AutoplayThrowsCardsAndLeavesPopupsToTheScript) {
+  ScratchDir dir;
+  const auto a = (dir / "a.json").string(), b = (dir / "b.json").string(), c = (dir / "c.json").string();
+  const auto run = Headless(dir,
+                            "wait 2.5\ntap LogoutNo\nwait 1\ntap PlayButton\nwaitfor NewDeckButton 200\ndump " + a +
+                                "\nwait 20\ndump " + b + "\ntap NewDeckButton\nwait 4\ndump " + c + "\nquit\n",
+                            "--autoplay greedy");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string atDeckEnd = e2e::ReadFile(a), later = e2e::ReadFile(b), afterPress = e2e::ReadFile(c);
+  EXPECT_NE(atDeckEnd.find("\"name\": \"NewDeckButton\""), std::string::npos) << "the first deal reached its end";
+  EXPECT_NE(later.find("\"name\": \"NewDeckButton\""), std::string::npos) << "nobody pressed New Deck but the script";
+  EXPECT_EQ(afterPress.find("\"name\": \"NewDeckButton\""), std::string::npos);
+  EXPECT_NE(afterPress.find("\"screen\": \"Game\""), std::string::npos);
+}
+
+}  // namespace
