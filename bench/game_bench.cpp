@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "app/app.h"
@@ -37,29 +38,48 @@ void BM_IdleLobbyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleLobbyFrame);
 
-// Frames around the first pişti of a greedy autoplayed match: captures, a badge, floating labels.
+// Whether a pişti badge is on the table: its spot holds the template and a copy that plays.
+bool PistiBadgeShown(engine::Engine& engine) {
+  const engine::Node* spot = engine.Current() ? engine.Current()->GetScene().Find("PistiCollector") : nullptr;
+  return spot && spot->Children().size() > 1;
+}
+
+// The frames of a pişti in greedy autoplayed matches (captures, the badge, floating "+N" labels),
+// one after another; the frames between two pişti are stepped untimed. Matches go on by "Play Again".
 void BM_BusyMatchFrame(benchmark::State& state) {
   app::AppConfig config = Config("pisti-bench-busy");
   config.autoplay = "greedy";
   config.autoplayPressesPopups = true;
   app::App game(config);
   engine::headless::HeadlessBackend backend(game.GetEngine());
+  engine::Engine& engine = game.GetEngine();
   game.Begin();
   backend.Advance(3);
-  game.GetEngine().TapNode("PlayButton");
-  const auto& score = game.State().score;
-  while (score.playerPistiScore + score.opponentPistiScore == 0 && game.GetEngine().Time() < 600) {
-    backend.StepFrames(1);
-  }
+  engine.TapNode("PlayButton");
+  double tweens = 0;
+  long long pisti = 0;
+  bool inPisti = false;
   for (auto _ : state) {
-    state.PauseTiming();
-    // Keep the measured frames inside busy moments: step to the next capture animation.
-    while (!game.State().logic.animProtection && game.GetEngine().Time() < 1200) backend.StepFrames(1);
-    state.ResumeTiming();
+    const double giveUp = engine.Time() + 600;
+    while (!PistiBadgeShown(engine) && engine.Time() < giveUp) {
+      backend.StepFrames(1);
+      inPisti = false;
+    }
+    if (!PistiBadgeShown(engine)) {
+      state.SkipWithError("no pişti in ten minutes of play");
+      break;
+    }
+    if (!inPisti) ++pisti;
+    inPisti = true;
+    const auto start = std::chrono::steady_clock::now();
     backend.StepFrames(1);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    tweens += static_cast<double>(engine.Current()->GetTweens().Count());
   }
+  state.counters["tweens"] = benchmark::Counter(tweens, benchmark::Counter::kAvgIterations);
+  state.counters["pisti"] = static_cast<double>(pisti);
 }
-BENCHMARK(BM_BusyMatchFrame);
+BENCHMARK(BM_BusyMatchFrame)->UseManualTime();
 
 void BM_PaintFirstGameScreen(benchmark::State& state) {
   const art::Catalog catalog = art::MakeGameArt();

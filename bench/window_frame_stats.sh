@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Frame times of the game in a 1080x1920 window under Xvfb, with the renderer SDL picks there,
+# Frame times of the game in a window under Xvfb (1080x1920 unless told), with the renderer SDL picks there,
 # while a greedy autoplayed match plays by itself: the update (engine step) and draw (scene +
 # present) of every frame, summarised for all drawn frames and for those in which a pişti badge
 # or a floating "+N" label was on the table. Run twice: as a player gets it (present waits for
 # vsync, so "draw" includes that wait) and with vsync off, which shows what drawing itself costs.
-# Usage: bench/window_frame_stats.sh [build dir] [seed] [match seconds]
+# Usage: bench/window_frame_stats.sh [build dir] [seed] [match seconds] [window size WxH]
 set -euo pipefail
 build="${1:-build/release}"
 seed="${2:-1}"
 seconds="${3:-120}"
+size="${4:-1080x1920}"
 pisti="$build/pisti"
 work="$(mktemp -d)"
 trap 'kill "${xvfb:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -24,9 +25,9 @@ printf 'wait 2.5\ntap LogoutNo\nwait 1\ntap PlayButton\nwait %s\nquit\n' "$secon
 run() {
   local name="$1"
   shift
-  echo "== $name (seed $seed, ${seconds} s of match)"
+  echo "== $name (window $size, seed $seed, ${seconds} s of match)"
   env "$@" PISTI_FRAME_STATS="$work/$name.txt" /usr/bin/time -f "process: %e s wall, %U s user, %S s sys, %M KB peak" \
-    "$pisti" --size 1080x1920 --autoplay greedy --seed "$seed" --data-dir "$work/data-$name" \
+    "$pisti" --size "$size" --autoplay greedy --seed "$seed" --data-dir "$work/data-$name" \
     --script "$work/match.txt" 2>&1 >/dev/null | grep '^process:' || true
   cat "$work/$name.txt"
 }

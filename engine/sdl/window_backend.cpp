@@ -137,11 +137,11 @@ void WindowBackend::Loop(std::optional<double> gameSeconds) {
     if (stats_) stats_->UpdateStarts();
     engine_.Step(static_cast<float>(dt));
     if (stats_) stats_->UpdateEnds();
-    // A frame that had work to do (input, animation, a routine due) may have changed anything.
-    // A routine that only looked at the clock leaves the picture as it was: compare fingerprints.
-    const bool routineDue = engine_.Time() >= wakeBefore;
-    const bool changed = needsDraw_ || busy || engine_.Version() != drawnVersion_ ||
-                         engine_.Current() != drawnScreen_ || (routineDue && SceneChanged());
+    // Input, a running animation and a screen change move the version. A routine (one that runs
+    // every frame too) may have changed anything or only looked at the clock: compare fingerprints.
+    const bool routineDue = busy || engine_.Time() >= wakeBefore;
+    const bool changed = needsDraw_ || engine_.Version() != drawnVersion_ || engine_.Current() != drawnScreen_ ||
+                         (routineDue && SceneChanged());
     if (changed) Draw();
     if (stats_) {
       Screen* screen = engine_.Current();
