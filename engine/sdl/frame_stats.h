@@ -1,8 +1,8 @@
 #pragma once
 // Frame timing of the window, for benchmarks: made only when PISTI_FRAME_STATS=FILE is set, it
 // keeps each frame's update and draw times and writes a summary to FILE when it goes (and every
-// frame to FILE.frames.csv). PISTI_FRAME_STATS_MARKS="NameA,NameB" names nodes whose having an
-// active child marks a frame (an effect running under them), each summarised on its own.
+// frame to FILE.frames.csv). PISTI_FRAME_STATS_MARKS="NameA,NameB" names nodes that hold a
+// template: the frames in which one holds more than that (a copy of it plays) are summarised apart.
 
 #include <chrono>
 #include <cstddef>
