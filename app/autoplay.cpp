@@ -9,6 +9,8 @@ namespace app {
 namespace {
 // Popup buttons are pressed once their popup has finished opening.
 constexpr double kPopupSettleSeconds = 1.3;
+// Looking for popup buttons walks the scene, so it is done every sixth frame (ten times a second).
+constexpr long long kPopupCheckFrames = 6;
 }  // namespace
 
 std::string AutoplayChoice(const std::string& policy, const game::Codes& hand, const game::Codes& middle,
@@ -61,7 +63,7 @@ engine::Routine Autoplayer::Play() {
   double newDeckSince = -1, playAgainSince = -1, adSince = -1;
   for (;;) {
     co_await engine::NextFrame{};
-    if (pressesPopups_) {
+    if (pressesPopups_ && engine_.Frame() % kPopupCheckFrames == 0) {
       PressWhenShown("AdCloseButton", adSince, 0.5);
       PressWhenShown(state_.logic.gameEnd ? "PlayAgainButton" : "NewDeckButton",
                      state_.logic.gameEnd ? playAgainSince : newDeckSince, kPopupSettleSeconds);
