@@ -48,23 +48,7 @@ void AddTableControllers(engine::Screen& screen, GameContext& context, const gam
 }
 
 void AddWinPopup(engine::Screen& screen, GameContext& context, const WinPopupNodes& w) {
-  auto& end = screen.Add<EndGameManagerTutorial>(context);
-  end.endWinPopup = w.endWinPopup;
-  end.endGameBg = w.endGameBg;
-  end.endGameProtector = w.endGameProtector;
-  end.celebration = w.celebration;
-  end.playerWinName = w.playerWinName;
-  end.opponentWinName = w.opponentWinName;
-  end.playerWinScore = w.playerWinScore;
-  end.opponentWinScore = w.opponentWinScore;
-  end.playerWinPistiScore = w.playerWinPistiScore;
-  end.opponentWinPistiScore = w.opponentWinPistiScore;
-  end.popupWinTitle = w.popupWinTitle;
-  end.buttonWinText = w.buttonWinText;
-  end.playerWinPicture = w.playerWinPicture;
-  end.opponentWinPicture = w.opponentWinPicture;
-  end.playerSubTxt = w.playerSubTxt;
-  end.opponentSubTxt = w.opponentSubTxt;
+  static_cast<TutorialWinPopup&>(screen.Add<EndGameManagerTutorial>(context)) = w;
 }
 
 void AddTutorial(engine::Screen& screen, GameContext& context, const game_screen::TableNodes& t,

@@ -10,6 +10,7 @@
 #include "engine/node.h"
 #include "engine/screen.h"
 #include "game/table/end_game_manager.h"
+#include "game/tutorial/end_game_manager_tutorial.h"
 
 namespace game::tutorial_screen {
 
@@ -46,24 +47,7 @@ engine::Node& Arrow(engine::Engine& engine, engine::Node& panel, int number, flo
 engine::Node& SampleCard(engine::Engine& engine, engine::Node& parent, std::string name, std::string_view code,
                          float widthPx, float x, float y);
 
-struct WinPopupNodes {
-  engine::Node* endWinPopup = nullptr;
-  engine::Node* endGameBg = nullptr;
-  engine::Node* endGameProtector = nullptr;
-  WinCelebration celebration;
-  engine::Node* playerWinName = nullptr;
-  engine::Node* opponentWinName = nullptr;
-  engine::Node* playerWinScore = nullptr;
-  engine::Node* opponentWinScore = nullptr;
-  engine::Node* playerWinPistiScore = nullptr;
-  engine::Node* opponentWinPistiScore = nullptr;
-  engine::Node* popupWinTitle = nullptr;
-  engine::Node* buttonWinText = nullptr;
-  engine::Node* playerWinPicture = nullptr;
-  engine::Node* opponentWinPicture = nullptr;
-  engine::Node* playerSubTxt = nullptr;
-  engine::Node* opponentSubTxt = nullptr;
-};
+using WinPopupNodes = TutorialWinPopup;
 WinPopupNodes BuildWinPopup(engine::Screen& screen, engine::Node& popups);
 
 }  // namespace game::tutorial_screen

@@ -9,12 +9,8 @@
 
 namespace game {
 
-class EndGameManagerTutorial : public GameController {
- public:
-  using GameController::GameController;
-  void GameWonPopup();
-  void HomeButtonAction();
-
+// The win popup's scene objects, made by the screen builder and handed over whole.
+struct TutorialWinPopup {
   engine::Node* endWinPopup = nullptr;
   engine::Node* endGameBg = nullptr;
   engine::Node* endGameProtector = nullptr;
@@ -31,6 +27,14 @@ class EndGameManagerTutorial : public GameController {
   engine::Node* opponentWinPicture = nullptr;
   engine::Node* playerSubTxt = nullptr;
   engine::Node* opponentSubTxt = nullptr;
+};
+
+class EndGameManagerTutorial : public GameController, public TutorialWinPopup {
+ public:
+  using GameController::GameController;
+  void GameWonPopup();
+  void HomeButtonAction();
+
 
   // The title's pieces start popping up this soon after the popup opens.
   static constexpr float kTitleWaitSeconds = 0.2f;
