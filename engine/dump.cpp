@@ -46,10 +46,12 @@ std::string DumpScene(const Scene& scene, const std::string& screenName, double 
   for (const Node* node : scene.DrawOrder()) {
     const Vec3 pos = node->WorldPosition();
     const Vec2 scale = node->WorldScale();
+    const Vec2 size = node->DrawnSize();
     out << (first ? "\n" : ",\n") << "  {\"path\": " << JsonString(node->Path()) << ", \"name\": "
         << JsonString(node->Name()) << ", \"pos\": [" << Num(pos.x) << ", " << Num(pos.y) << "], \"rot\": "
         << Num(node->WorldRotation()) << ", \"scale\": [" << Num(scale.x) << ", " << Num(scale.y)
-        << "], \"layer\": " << JsonString(node->EffectiveLayer()) << ", \"order\": " << node->EffectiveOrder();
+        << "], \"size\": [" << Num(size.x) << ", " << Num(size.y) << "], \"layer\": "
+        << JsonString(node->EffectiveLayer()) << ", \"order\": " << node->EffectiveOrder();
     if (node->text) {
       out << ", \"text\": " << JsonString(node->text->text) << ", \"textColor\": " << ColorJson(node->text->color);
     }

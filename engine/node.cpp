@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/scene.h"
 
@@ -53,6 +54,13 @@ void Node::SetWorldRotation(float degrees) {
 Vec2 Node::WorldScale() const {
   const Vec2 parentScale = parent_ ? parent_->WorldScale() : Vec2{1, 1};
   return {parentScale.x * localScale.x, parentScale.y * localScale.y};
+}
+
+Vec2 Node::DrawnSize() const {
+  const bool sized = size.x > 0 || size.y > 0;
+  const Vec2 local = !sized && image ? image->sprite.size : size;
+  const Vec2 scale = WorldScale();
+  return {std::abs(scale.x) * local.x, std::abs(scale.y) * local.y};
 }
 
 std::string Node::EffectiveLayer() const {

@@ -114,6 +114,9 @@ class Node {
   float WorldRotation() const;
   void SetWorldRotation(float degrees);
   Vec2 WorldScale() const;
+  // The rectangle as it is drawn, in world units after scale: `size`, or the sprite's own size for
+  // a picture that never got one.
+  Vec2 DrawnSize() const;
   std::string EffectiveLayer() const;
   int EffectiveOrder() const;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/dump.h"
 #include "engine/script.h"
 #include "engine_test_support.h"
 
@@ -31,6 +32,21 @@ TEST(Scene, ReparentingKeepsWorldPlacementOnlyWhenAsked) {
   engine::Node& other = f.Scene().Create("other");
   card.SetParent(&other, false);
   EXPECT_NEAR(card.localScale.x, 0.5f, 1e-4) << "without keeping world placement the local values stay";
+}
+
+TEST(Scene, TheDumpGivesTheDrawnSizeAfterScale) {
+  EngineFixture f;
+  engine::Node& popup = f.Scene().Create("popup");
+  popup.localScale = {0.5f, -2};  // a mirrored parent still draws a positive size
+  engine::Node& panel = popup.AddChild("panel");
+  panel.size = {4, 3};
+  engine::Node& icon = popup.AddChild("icon");
+  icon.image.emplace();
+  icon.image->sprite.size = {1, 1.4f};  // never sized: drawn at the sprite's own size
+  const std::string dump = engine::DumpScene(f.Scene(), "Test", 0);
+  const std::string placed = "\"pos\": [0, 0], \"rot\": 0, \"scale\": [0.5, -2], ";
+  EXPECT_NE(dump.find("\"name\": \"panel\", " + placed + "\"size\": [2, 6]"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\"name\": \"icon\", " + placed + "\"size\": [0.5, 2.8]"), std::string::npos) << dump;
 }
 
 TEST(Scene, FindTemplatesAndDestructionAtTheEndOfTheFrame) {
