@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/sdl/offscreen.h"
+#include "engine/render/offscreen.h"
 
 namespace engine::headless {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/sdl/sdl_handles.h"
+#include "engine/render/sdl_handles.h"
 
 namespace engine::sdl {
 

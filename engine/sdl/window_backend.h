@@ -12,10 +12,10 @@
 
 #include "engine/driver.h"
 #include "engine/engine.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/render/sdl_handles.h"
 #include "engine/sdl/frame_stats.h"
-#include "engine/sdl/offscreen.h"
-#include "engine/sdl/scene_renderer.h"
-#include "engine/sdl/sdl_handles.h"
 
 namespace engine::sdl {
 

@@ -4,8 +4,8 @@
 
 #include "engine/engine.h"
 #include "game/core/app_state.h"
+#include "game/core/player_prefs.h"
 #include "game/core/trace.h"
-#include "game/profile/player_prefs.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/match/capture_flow.h"
 
-#include "game/lobby/sound_manager.h"
+#include "game/core/sound_manager.h"
 #include "game/match/rules.h"
 #include "game/match/score_manager.h"
 #include "game/table/pisti_animation.h"

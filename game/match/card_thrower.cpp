@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/lobby/sound_manager.h"
+#include "game/core/sound_manager.h"
 #include "game/match/capture_flow.h"
-#include "game/match/table_deck.h"
 #include "game/match/score_manager.h"
+#include "game/match/table_deck.h"
 #include "game/match/throw_flight.h"
 #include "game/table/table_layout.h"
 

@@ -1,8 +1,9 @@
 // The Game screen: the table, its popups and menu, and the controllers of a match, wired to the
 // scene's nodes. Controllers are added in the order their start behaviours must run.
 
+#include "engine/build.h"
+#include "game/core/sound_manager.h"
 #include "game/lobby/in_game_settings.h"
-#include "game/lobby/sound_manager.h"
 #include "game/match/deal_manager.h"
 #include "game/match/deck_end_manager.h"
 #include "game/match/deck_manager.h"
@@ -12,7 +13,6 @@
 #include "game/opponent/count_down_manager.h"
 #include "game/profile/game_stats_manager.h"
 #include "game/profile/player_profile_manager.h"
-#include "game/screens/build.h"
 #include "game/screens/game_screen_parts.h"
 #include "game/screens/screens.h"
 #include "game/screens/table_wiring.h"
@@ -22,6 +22,8 @@
 #include "game/table/theme_manager.h"
 
 namespace game {
+
+namespace build = engine::build;
 
 using namespace game_screen;
 

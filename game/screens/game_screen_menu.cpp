@@ -1,11 +1,13 @@
 // The in-game menu: the menu button on the table, the menu with its sound switch and leave
 // control, and the question that confirms leaving.
 
+#include "engine/build.h"
 #include "game/lobby/in_game_settings.h"
-#include "game/screens/build.h"
 #include "game/screens/game_screen_parts.h"
 
 namespace game::game_screen {
+
+namespace build = engine::build;
 
 namespace {
 constexpr float kMenuButtonX = 2.33f, kMenuButtonY = 3.62f;

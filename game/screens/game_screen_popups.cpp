@@ -1,11 +1,13 @@
 // The Game screen's overlay of the three first cards and the popup between two deals.
 
+#include "engine/build.h"
 #include "game/match/game_logic.h"
-#include "game/screens/build.h"
 #include "game/screens/game_screen_parts.h"
 #include "game/table/three_card_manager.h"
 
 namespace game::game_screen {
+
+namespace build = engine::build;
 
 namespace {
 constexpr float kCardW = 192, kCardH = 270;

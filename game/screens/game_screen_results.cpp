@@ -1,10 +1,12 @@
 // The win and loss popups that end a match, with the win's crowns, trumpets, bursts and fireworks.
 
-#include "game/screens/build.h"
+#include "engine/build.h"
 #include "game/screens/game_screen_parts.h"
 #include "game/table/end_game_manager.h"
 
 namespace game::game_screen {
+
+namespace build = engine::build;
 
 namespace {
 constexpr float kPopupY = -0.25f;

@@ -1,11 +1,13 @@
 // The table of the Game screen: felt, hand areas, the two player bars, the deck, the middle pile
 // with its score, the taken stacks with their counters, the pişti icons and the effect templates.
 
-#include "game/screens/build.h"
+#include "engine/build.h"
 #include "game/screens/game_screen_parts.h"
 #include "game/table/theme_manager.h"
 
 namespace game::game_screen {
+
+namespace build = engine::build;
 
 namespace {
 // Rows of the table from top to bottom, in world units.

@@ -1,7 +1,9 @@
-#include "game/screens/build.h"
+#include "engine/build.h"
 #include "game/screens/game_screen_parts.h"
 
 namespace game::game_screen {
+
+namespace build = engine::build;
 
 engine::Node& SizedPicture(engine::Engine& engine, engine::Node& parent, std::string name, std::string_view sprite,
                            float widthPx, float heightPx, float x, float y) {

@@ -1,9 +1,9 @@
 // The lobby: the player's profile and progress, the play button, and the popups over it (settings,
 // avatars, the tutorial offer and the level-up celebration).
 
+#include "game/core/sound_manager.h"
 #include "game/lobby/general_game_settings.h"
 #include "game/lobby/landing_page_manager.h"
-#include "game/lobby/sound_manager.h"
 #include "game/profile/avatars.h"
 #include "game/profile/game_stats_manager.h"
 #include "game/profile/level_manager.h"

@@ -8,6 +8,8 @@
 
 namespace game::lobby_ui {
 
+namespace build = engine::build;
+
 namespace {
 constexpr int kAvatarCount = 20;
 constexpr int kColumns = 4;

@@ -7,12 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/build.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "game/core/context.h"
-#include "game/screens/build.h"
 
 namespace game {
+
+namespace build = engine::build;
+
 class LandingPageManager;
 class LevelManager;
 class GeneralGameSettings;

@@ -6,6 +6,8 @@
 
 namespace game::lobby_ui {
 
+namespace build = engine::build;
+
 using build::Px;
 
 void BuildTutorialOffer(engine::Engine& engine, engine::Node& root, LandingPageManager& landing) {

@@ -6,6 +6,8 @@
 
 namespace game::lobby_ui {
 
+namespace build = engine::build;
+
 namespace {
 
 using build::Px;

@@ -1,16 +1,18 @@
 // The splash screen: the logo over its spinning burst, the version and a copyright line. It also
 // holds the preference gateway, the statistics and profile holders and the analytics start.
 
-#include "game/lobby/sound_manager.h"
+#include "engine/build.h"
+#include "game/core/sound_manager.h"
 #include "game/profile/game_stats_manager.h"
 #include "game/profile/player_prefs_manager.h"
 #include "game/profile/player_profile_manager.h"
 #include "game/profile/splash_manager.h"
-#include "game/screens/build.h"
 #include "game/screens/screens.h"
 #include "game/services/review_controller.h"
 
 namespace game {
+
+namespace build = engine::build;
 
 void BuildSplashScreen(engine::Screen& screen, GameContext& context) {
   engine::Engine& engine = screen.GetEngine();

@@ -2,8 +2,8 @@
 // win popup, with the tutorial's controllers and the match's own scoring, viewer, pişti effect and
 // sounds. TutorialManager comes last: its start is the tutorial's start.
 
-#include "game/lobby/sound_manager.h"
-#include "game/screens/build.h"
+#include "engine/build.h"
+#include "game/core/sound_manager.h"
 #include "game/screens/game_screen_parts.h"
 #include "game/screens/screens.h"
 #include "game/screens/table_wiring.h"
@@ -16,6 +16,8 @@
 #include "game/tutorial/tutorial_manager.h"
 
 namespace game {
+
+namespace build = engine::build;
 
 using namespace tutorial_screen;
 

@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <string>
 
-#include "game/screens/build.h"
+#include "engine/build.h"
 #include "game/screens/game_screen_parts.h"
 #include "game/screens/tutorial_screen_parts.h"
 
 namespace game::tutorial_screen {
+
+namespace build = engine::build;
 
 using build::Px;
 using game_screen::SizedPicture;

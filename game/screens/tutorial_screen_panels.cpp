@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <string>
 
-#include "game/screens/build.h"
+#include "engine/build.h"
 #include "game/screens/game_screen_parts.h"
 #include "game/screens/tutorial_screen_parts.h"
 #include "game/tutorial/tutorial_texts.h"
 
 namespace game::tutorial_screen {
+
+namespace build = engine::build;
 
 using build::Px;
 using game_screen::SizedPicture;

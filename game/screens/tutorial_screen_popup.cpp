@@ -1,12 +1,14 @@
 // The tutorial's win popup: the match's winning look (bursts, fireworks, crowns and trumpets) with
 // both sides' results, "Tutorial" under the names and one button that ends the tutorial.
 
-#include "game/screens/build.h"
+#include "engine/build.h"
 #include "game/screens/game_screen_parts.h"
 #include "game/screens/tutorial_screen_parts.h"
 #include "game/tutorial/end_game_manager_tutorial.h"
 
 namespace game::tutorial_screen {
+
+namespace build = engine::build;
 
 using game_screen::kDarkShadow;
 using game_screen::kInk;

@@ -3,9 +3,11 @@
 #include <utility>
 #include <vector>
 
-#include "game/screens/build.h"
+#include "engine/build.h"
 
 namespace game {
+
+namespace build = engine::build;
 
 namespace {
 

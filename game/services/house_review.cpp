@@ -3,11 +3,13 @@
 #include <memory>
 #include <utility>
 
+#include "engine/build.h"
 #include "engine/routine.h"
-#include "game/profile/player_prefs.h"
-#include "game/screens/build.h"
+#include "game/core/player_prefs.h"
 
 namespace game {
+
+namespace build = engine::build;
 
 namespace {
 

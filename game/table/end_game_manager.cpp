@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/lobby/sound_manager.h"
+#include "game/core/sound_manager.h"
 #include "game/match/deck_manager.h"
 #include "game/profile/game_stats_manager.h"
 #include "game/profile/player_profile_manager.h"

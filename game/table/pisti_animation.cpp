@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/lobby/sound_manager.h"
+#include "game/core/sound_manager.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "game/lobby/sound_manager.h"
+#include "game/core/sound_manager.h"
 #include "game/match/score_manager.h"
 
 namespace game {

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/render/text_cache.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
-#include "engine/sdl/offscreen.h"
-#include "engine/sdl/scene_renderer.h"
-#include "engine/sdl/text_cache.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "engine/log.h"
 #include "engine/node.h"
-#include "engine/sdl/sdl_handles.h"
+#include "engine/render/sdl_handles.h"
 
 namespace engine::sdl {
 

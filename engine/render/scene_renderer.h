@@ -7,10 +7,10 @@
 
 #include "engine/log.h"
 #include "engine/math.h"
+#include "engine/render/text_cache.h"
+#include "engine/render/texture_cache.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
-#include "engine/sdl/text_cache.h"
-#include "engine/sdl/texture_cache.h"
 
 namespace engine::sdl {
 

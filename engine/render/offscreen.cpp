@@ -1,4 +1,4 @@
-#include "engine/sdl/offscreen.h"
+#include "engine/render/offscreen.h"
 
 #include <SDL_image.h>
 

@@ -1,6 +1,6 @@
-#include "game/screens/build.h"
+#include "engine/build.h"
 
-namespace game::build {
+namespace engine::build {
 
 engine::Node& Picture(engine::Engine& engine, engine::Node& parent, std::string name, std::string_view sprite,
                       float x, float y) {
@@ -60,4 +60,4 @@ engine::Node& Dimmer(engine::Node& parent, std::string name, float alpha) {
   return node;
 }
 
-}  // namespace game::build
+}  // namespace engine::build

@@ -1,4 +1,4 @@
-#include "engine/sdl/texture_cache.h"
+#include "engine/render/texture_cache.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "game/lobby/sound_manager.h"
+#include "game/core/sound_manager.h"
 
 namespace game {
 

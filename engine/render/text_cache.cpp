@@ -1,4 +1,4 @@
-#include "engine/sdl/text_cache.h"
+#include "engine/render/text_cache.h"
 
 #include <array>
 #include <cstdio>

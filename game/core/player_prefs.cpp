@@ -1,4 +1,4 @@
-#include "game/profile/player_prefs.h"
+#include "game/core/player_prefs.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "engine/sdl/scene_renderer.h"
+#include "engine/render/scene_renderer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "engine/engine.h"
 #include "engine/node.h"
 
-namespace game::build {
+namespace engine::build {
 
 inline constexpr float kScreenWidth = 5.625f;
 inline constexpr float kScreenHeight = 10.f;
@@ -35,4 +35,4 @@ engine::Node& Group(engine::Node& parent, std::string name, float x = 0, float y
 // A full-screen dimmer that swallows touches, hidden until its popup opens.
 engine::Node& Dimmer(engine::Node& parent, std::string name, float alpha = 0.7f);
 
-}  // namespace game::build
+}  // namespace engine::build

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/render/sdl_handles.h"
 #include "engine/resources.h"
-#include "engine/sdl/sdl_handles.h"
 
 namespace engine::sdl {
 

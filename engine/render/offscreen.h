@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "engine/log.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/render/sdl_handles.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
-#include "engine/sdl/scene_renderer.h"
-#include "engine/sdl/sdl_handles.h"
 
 namespace engine::sdl {
 
