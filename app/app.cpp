@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <chrono>
 #include <random>
 #include <system_error>
 
@@ -17,6 +18,10 @@ std::uint64_t SystemSeed() {
   return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
+std::uint64_t ClockSeed() {
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
 App::App(AppConfig config) : config_(std::move(config)), log_(config_.echoLog), art_(art::MakeGameArt()) {
   std::error_code ec;
   std::filesystem::create_directories(config_.dataDir, ec);
@@ -24,7 +29,8 @@ App::App(AppConfig config) : config_(std::move(config)), log_(config_.echoLog), 
 
   engine::DeviceFacts device{config_.deviceLanguage, engine::AppVersion(), config_.dataDir};
   engine_ = std::make_unique<engine::Engine>(engine::EngineServices{*prefs_, log_, &art_, device, config_.seed});
-  context_ = std::make_unique<game::GameContext>(*engine_, state_);
+  context_ = std::make_unique<game::GameContext>(*engine_, state_, game::Chance(config_.seed, config_.matchNumberSeed));
+  state_.matchNumber.next = config_.firstDeal;
 
   adNetwork_ = std::make_unique<game::HouseAdNetwork>(*engine_, log_);
   ads_ = std::make_unique<game::AdsManager>(*adNetwork_, log_);

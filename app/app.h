@@ -28,6 +28,10 @@ struct AppConfig {
   std::filesystem::path dataDir;
   std::string deviceLanguage;
   std::uint64_t seed = 1;
+  // Where fresh match numbers come from: the seed when one was given, else the clock.
+  std::uint64_t matchNumberSeed = 1;
+  // The match number of the first match (`--deal`); without it the first match takes a fresh one.
+  std::optional<game::MatchNumber> firstDeal;
   std::optional<std::filesystem::path> trace;
   std::optional<std::string> autoplay;
   bool autoplayPressesPopups = false;  // the simulator's player also presses popup buttons
@@ -69,5 +73,7 @@ class App {
 
 // A fresh seed from the system, for runs without --seed.
 std::uint64_t SystemSeed();
+// A seed from the clock, for match numbers in runs without --seed.
+std::uint64_t ClockSeed();
 
 }  // namespace app

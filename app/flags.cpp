@@ -47,6 +47,8 @@ std::nullopt_t BadValue(std::string& error, const std::string& flag, const std::
   error = "bad value '" + value + "' for " + flag + " (expected " + expected + ")";
   return std::nullopt;
 }
+
+constexpr const char* kDealExpected = "a match number from 0 to 1073741823, or a deal code such as 7KQ-2MZ";
 }  // namespace
 
 std::optional<GameOptions> ParseGameFlags(const std::vector<std::string>& args, std::string& error) {
@@ -60,7 +62,8 @@ std::optional<GameOptions> ParseGameFlags(const std::vector<std::string>& args, 
       o.version = true;
     } else if (flag == "--help" || flag == "-h") {
       o.help = true;
-    } else if (flag == "--data-dir" || flag == "--device-language" || flag == "--seed" || flag == "--script" ||
+    } else if (flag == "--data-dir" || flag == "--device-language" || flag == "--seed" || flag == "--deal" ||
+               flag == "--script" ||
                flag == "--trace" || flag == "--size" || flag == "--autoplay" || flag == "--export-art") {
       if (!it.Value(flag, v, error)) return std::nullopt;
       if (flag == "--data-dir") {
@@ -72,6 +75,9 @@ std::optional<GameOptions> ParseGameFlags(const std::vector<std::string>& args, 
         std::uint64_t seed = 0;
         if (!ParseInteger(v, seed)) return BadValue(error, flag, v, "a whole number");
         o.seed = seed;
+      } else if (flag == "--deal") {
+        o.deal = game::ParseMatchNumber(v);
+        if (!o.deal) return BadValue(error, flag, v, kDealExpected);
       } else if (flag == "--script") {
         if (v.empty()) return BadValue(error, flag, v, "a file or -");
         o.script = v;
@@ -105,7 +111,7 @@ std::optional<SimOptions> ParseSimFlags(const std::vector<std::string>& args, st
       o.help = true;
       continue;
     }
-    if (flag != "--matches" && flag != "--seed" && flag != "--difficulty" && flag != "--length" &&
+    if (flag != "--matches" && flag != "--seed" && flag != "--deal" && flag != "--difficulty" && flag != "--length" &&
         flag != "--player" && flag != "--trace" && flag != "--data-dir") {
       error = "unknown flag '" + flag + "'";
       return std::nullopt;
@@ -118,6 +124,9 @@ std::optional<SimOptions> ParseSimFlags(const std::vector<std::string>& args, st
       std::uint64_t seed = 0;
       if (!ParseInteger(v, seed)) return BadValue(error, flag, v, "a whole number");
       o.seed = seed;
+    } else if (flag == "--deal") {
+      o.deal = game::ParseMatchNumber(v);
+      if (!o.deal) return BadValue(error, flag, v, kDealExpected);
     } else if (flag == "--difficulty") {
       if (v != "0" && v != "1") return BadValue(error, flag, v, "0 or 1");
       o.difficulty = v == "1" ? 1 : 0;
@@ -147,6 +156,7 @@ std::string GameUsage() {
          "  --data-dir DIR          persistent data folder (preferences, old score file)\n"
          "  --device-language LANG  the system language as the device reports it (tr, tr_TR.UTF-8, en_US, ...)\n"
          "  --seed N                seed of the random source\n"
+         "  --deal N                the first match deals the deals of match number N (or deal code)\n"
          "  --headless              no window and no sound; fixed 1/60 s frames as fast as possible\n"
          "  --script FILE           drive the game from a script (- for standard input)\n"
          "  --trace FILE            write game events as JSON lines\n"
@@ -157,8 +167,9 @@ std::string GameUsage() {
 }
 
 std::string SimUsage() {
-  return "usage: pisti-sim --matches N [--seed S] [--difficulty 0|1] [--length 51|101]\n"
-         "                 [--player random|greedy] [--trace FILE] [--data-dir DIR]\n";
+  return "usage: pisti-sim --matches N [--seed S] [--deal N] [--difficulty 0|1] [--length 51|101]\n"
+         "                 [--player random|greedy] [--trace FILE] [--data-dir DIR]\n"
+         "  --deal N   every match deals the deals of match number N (or deal code)\n";
 }
 
 }  // namespace app

@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "game/core/chance.h"
+
 namespace app {
 
 struct GameOptions {
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::string> deviceLanguage;
   std::optional<std::uint64_t> seed;
+  std::optional<game::MatchNumber> deal;  // the first match's number
   bool headless = false;
   std::optional<std::string> script;  // a file, or "-" for standard input
   std::optional<std::filesystem::path> trace;
@@ -27,6 +30,7 @@ struct GameOptions {
 struct SimOptions {
   long long matches = 0;
   std::optional<std::uint64_t> seed;
+  std::optional<game::MatchNumber> deal;  // every match plays this number's deals
   int difficulty = 0;
   std::string length = "51";
   std::string player = "greedy";

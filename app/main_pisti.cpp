@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
   config.dataDir = options->dataDir.value_or(engine::DefaultDataFolder());
   config.deviceLanguage = options->deviceLanguage.value_or(engine::SystemLanguageFromEnvironment());
   config.seed = options->seed.value_or(app::SystemSeed());
+  config.matchNumberSeed = options->seed.value_or(app::ClockSeed());
+  config.firstDeal = options->deal;
   config.trace = options->trace;
   config.autoplay = options->autoplay;
   app::App game(config);

@@ -31,6 +31,17 @@ class Tally : public game::TraceObserver {
   SimResult& result_;
 };
 
+// Asks every next match to replay the same match number.
+class SameDeal : public game::TraceObserver {
+ public:
+  SameDeal(game::AppState& state, game::MatchNumber number) : state_(state), number_(number) {}
+  void OnMatchEnd(const std::string&, int, int, int, int) override { state_.matchNumber.next = number_; }
+
+ private:
+  game::AppState& state_;
+  game::MatchNumber number_;
+};
+
 // A temporary data folder that goes away with the simulation.
 class TempFolder {
  public:
@@ -64,6 +75,8 @@ SimResult Simulate(const SimOptions& options) {
   config.dataDir = options.dataDir.value_or(temp ? temp->Path() : std::filesystem::path{});
   config.deviceLanguage = "en_US";
   config.seed = options.seed.value_or(SystemSeed());
+  config.matchNumberSeed = options.seed.value_or(ClockSeed());
+  config.firstDeal = options.deal;
   config.trace = options.trace;
   config.autoplay = options.player;
   config.autoplayPressesPopups = true;
@@ -71,6 +84,11 @@ SimResult Simulate(const SimOptions& options) {
   App app(config);
   Tally tally(result);
   app.Context().trace.AddObserver(&tally);
+  std::optional<SameDeal> sameDeal;
+  if (options.deal) {
+    sameDeal.emplace(app.State(), *options.deal);
+    app.Context().trace.AddObserver(&*sameDeal);
+  }
 
   engine::Engine& engine = app.GetEngine();
   engine::headless::HeadlessBackend backend(engine);

@@ -2,10 +2,12 @@
 // Everything that outlives a screen, grouped by the controller class that owns it. The app holds
 // one AppState; a test makes a fresh one, so several games can run side by side in one process.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/node.h"
+#include "game/core/chance.h"
 
 namespace game {
 
@@ -126,6 +128,13 @@ struct TutorialState {
   bool lastProtection = false;
 };
 
+// DeckManager: the number of the match on the table, and the number the next match is to replay
+// (the replay buttons, `--deal`); without one the next match takes a fresh number.
+struct MatchNumberState {
+  MatchNumber current = 0;
+  std::optional<MatchNumber> next;
+};
+
 struct AppState {
   DeckState deck;
   DealState deal;
@@ -140,6 +149,7 @@ struct AppState {
   LobbyState lobby;
   SoundState sound;
   TutorialState tutorial;
+  MatchNumberState matchNumber;
 };
 
 }  // namespace game

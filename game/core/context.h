@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "game/core/app_state.h"
+#include "game/core/chance.h"
 #include "game/core/player_prefs.h"
 #include "game/core/trace.h"
 
@@ -14,10 +15,12 @@ class ReviewService;
 class AnalyticsService;
 
 struct GameContext {
-  GameContext(engine::Engine& engine, AppState& state) : engine(engine), state(state), prefs(engine.Prefs()) {}
+  GameContext(engine::Engine& engine, AppState& state, Chance chance = Chance{})
+      : engine(engine), state(state), prefs(engine.Prefs()), chance(std::move(chance)) {}
   engine::Engine& engine;
   AppState& state;
   PlayerPrefs prefs;
+  Chance chance;
   Trace trace;
   // Platform services; the app fills them (house implementations on the desktop, fakes in tests).
   AdsManager* ads = nullptr;

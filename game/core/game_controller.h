@@ -17,7 +17,10 @@ class GameController : public engine::Controller {
   AppState& State() const { return ctx_.state; }
   PlayerPrefs& Prefs() const { return ctx_.prefs; }
   engine::Engine& Eng() const { return ctx_.engine; }
+  // Cosmetic draws; the deal and the bot have streams of their own (game/core/chance.h).
   engine::Random& Rng() const { return ctx_.engine.GetRandom(); }
+  engine::Random& DealRng() const { return ctx_.chance.deal; }
+  engine::Random& BotRng() const { return ctx_.chance.bot; }
   engine::Log& Log() const { return ctx_.engine.GetLog(); }
   engine::Scene& Scene() const { return GetScreen().GetScene(); }
   engine::Tweens& Tw() const { return GetScreen().GetTweens(); }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/dump.h"
+#include "game/core/chance.h"
 
 namespace game {
 
@@ -26,8 +27,9 @@ void Trace::Write(const std::string& line) {
   if (sink_) *sink_ << line << '\n';
 }
 
-void Trace::MatchStart(double t, const std::string& opener) {
-  Write(Head(t, "matchStart") + ",\"opener\":" + engine::JsonString(opener) + "}");
+void Trace::MatchStart(double t, const std::string& opener, std::optional<std::uint32_t> number) {
+  const std::string deal = number ? ",\"deal\":" + engine::JsonString(DealCode(*number)) : "";
+  Write(Head(t, "matchStart") + ",\"opener\":" + engine::JsonString(opener) + deal + "}");
   for (auto* o : observers_) o->OnMatchStart(opener);
 }
 

@@ -2,7 +2,9 @@
 // Game events as JSON lines, so a whole match can be checked from outside, and the same events
 // for in-process observers (the simulator counts matches, wins and pişti from them).
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,7 +25,9 @@ class Trace {
   void SetSink(std::ostream* sink) { sink_ = sink; }
   void AddObserver(TraceObserver* observer) { observers_.push_back(observer); }
 
-  void MatchStart(double t, const std::string& opener);
+  // `number` is the match number, given as "deal" in its readable form; the tutorial's fixed deal
+  // has none.
+  void MatchStart(double t, const std::string& opener, std::optional<std::uint32_t> number = std::nullopt);
   void Deal(double t, const std::vector<std::string>& middle, const std::vector<std::string>& player,
             const std::vector<std::string>& opponent);
   void Hand(double t, const std::vector<std::string>& player, const std::vector<std::string>& opponent);

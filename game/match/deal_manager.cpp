@@ -10,9 +10,9 @@ void DealManager::DealDeck() {
   DeckManager& deckManager = Get<DeckManager>();
   deckManager.ClearAllLists();
   deck = GenerateDeck();
-  Shuffle(deck, Rng());
+  Shuffle(deck, DealRng());
   DeckState& state = State().deck;
-  DealCards({deck, jackList, state.firstFourList, state.playerCardList, state.opponentCardList}, Rng(), Log());
+  DealCards({deck, jackList, state.firstFourList, state.playerCardList, state.opponentCardList}, DealRng(), Log());
   Ctx().trace.Deal(Now(), state.firstFourList, state.playerCardList, state.opponentCardList);
   deckManager.GenerateCards();
 }

@@ -19,8 +19,10 @@ void DeckManager::Start() {
   ClearAllLists();
   NewGameClear();
   State().deck.cardProtection = true;
+  TakeMatchNumber();
   RandomPlayerTurn();
-  Ctx().trace.MatchStart(Now(), State().turn.playerTurn == "1" ? "player" : "opponent");
+  Ctx().trace.MatchStart(Now(), State().turn.playerTurn == "1" ? "player" : "opponent",
+                         State().matchNumber.current);
   Get<ScoreManager>().ClearAllScores();
   Get<DealManager>().DealDeck();
   State().logic.gameEnd = false;
@@ -65,8 +67,15 @@ void DeckManager::NewGameClear() {
   State().logic.endTurnCount = 0;
 }
 
+void DeckManager::TakeMatchNumber() {
+  MatchNumberState& numbers = State().matchNumber;
+  numbers.current = numbers.next ? *numbers.next : Ctx().chance.FreshMatchNumber();
+  numbers.next.reset();
+  Ctx().chance.StartMatch(numbers.current);
+}
+
 void DeckManager::RandomPlayerTurn() {
-  State().turn.playerTurn = Rng().Range(0, 100) >= kOpponentOpensFrom ? "2" : "1";
+  State().turn.playerTurn = DealRng().Range(0, 100) >= kOpponentOpensFrom ? "2" : "1";
 }
 
 void DeckManager::ClearAllCards() {

@@ -17,6 +17,8 @@ class DeckManager : public TableDeck {
 
   void ClearAllLists();
   void NewGameClear();
+  // The match number of this match: the one asked for, else a fresh one; it seeds the deal stream.
+  void TakeMatchNumber();
   void RandomPlayerTurn();
 
   // Destroys the card objects of the taken piles.

@@ -25,7 +25,7 @@ engine::Routine BotManager::BotPlayLogic() {
 engine::Routine BotManager::BotPlayRandomCard() {
   co_await engine::Wait{0};
   Queue(BotRandomChoice(State().deal.opponentTurnCards, State().deal.playerTurnCards, Prefs().GetGameDif(),
-                        State().stats.winStreak, Rng()));
+                        State().stats.winStreak, BotRng()));
 }
 
 void BotManager::Queue(const std::string& code) {

@@ -101,7 +101,7 @@ engine::Routine CountDownManager::BotStillNotPlaying() {
 }
 
 engine::Routine CountDownManager::BotPlay() {
-  co_await engine::Wait{Rng().Range(kBotPauseMin, kBotPauseMax)};
+  co_await engine::Wait{BotRng().Range(kBotPauseMin, kBotPauseMax)};
   if (auto* bot = TryGet<BotManager>()) bot->BotPlay();
 }
 

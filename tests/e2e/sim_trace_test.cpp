@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "e2e_support.h"
 #include "trace_referee.h"
@@ -62,6 +64,57 @@ TEST(SimTrace, NamedTraceFollowsTheRules) {
     ASSERT_EQ(referee.Feed(event), "") << "line " << number << ": " << line;
   }
   std::printf("%d matches and %d deals follow the rules\n", referee.Matches(), referee.Deals());
+}
+
+}  // namespace
+
+namespace {
+
+// Each match's deals in a trace: the "deal" events between one matchStart and the next.
+std::vector<std::vector<e2e::JsonObject>> DealsPerMatch(const std::filesystem::path& trace,
+                                                       std::vector<std::string>& numbers) {
+  std::vector<std::vector<e2e::JsonObject>> matches;
+  std::ifstream in(trace);
+  for (std::string line; std::getline(in, line);) {
+    e2e::JsonObject event;
+    if (!e2e::JsonLine(line).Parse(event)) continue;
+    const std::string& ev = e2e::Str(event, "ev");
+    if (ev == "matchStart") {
+      matches.emplace_back();
+      numbers.push_back(e2e::Str(event, "deal"));
+    }
+    if (ev == "deal" && !matches.empty()) matches.back().push_back(event);
+  }
+  return matches;
+}
+
+// One match number deals the same deals to every match that plays it, whatever the seed, the
+// player's policy and the bot do in between; only how many deals a match lasts may differ.
+TEST(SimTrace, DealNumberDealsTheSameDealsWhateverThePlayersDo) {
+  e2e::ScratchDir dir;
+  std::vector<std::vector<e2e::JsonObject>> all;
+  std::vector<std::string> numbers;
+  for (const char* flags : {"--seed 1 --player greedy", "--seed 2 --player random --difficulty 1"}) {
+    const auto trace = dir / "t.jsonl";
+    const auto run = e2e::RunCommand(std::string(PISTI_SIM_BINARY) + " --matches 3 --deal 7KQ-2MZ " + flags +
+                                     " --trace " + e2e::Quote(trace));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto matches = DealsPerMatch(trace, numbers);
+    all.insert(all.end(), matches.begin(), matches.end());
+  }
+  ASSERT_EQ(all.size(), 6u);
+  for (const std::string& number : numbers) EXPECT_EQ(number, "7KQ-2MZ");
+  for (const auto& match : all) {
+    for (std::size_t d = 0; d < std::min(match.size(), all.front().size()); ++d) {
+      for (const char* side : {"middle", "player", "opponent"}) {
+        EXPECT_EQ(e2e::List(match[d], side), e2e::List(all.front()[d], side)) << "deal " << d << " " << side;
+      }
+    }
+  }
+
+  const auto bad = e2e::RunCommand(std::string(PISTI_SIM_BINARY) + " --matches 1 --deal 7KQ-2M");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.output.find("--deal"), std::string::npos) << bad.output;
 }
 
 }  // namespace

@@ -143,16 +143,17 @@ class GameScreenFixture : public ::testing::Test, public TraceObserver {
 
   // Loads the Game screen; with a deal, the match start's draws are scripted to make exactly it.
   void StartMatch(const std::optional<ArrangedDeal>& deal = std::nullopt) {
-    engine::Random& random = engine_->GetRandom();
-    random.ClearScript();
-    if (deal) ScriptDeal(*deal, random);
+    engine_->GetRandom().ClearScript();
+    context_->chance.deal.ClearScript();
+    if (deal) ScriptDeal(*deal, context_->chance.deal, engine_->GetRandom());
     engine_->LoadScreen("Game");
     Run(1.0 / 60);
   }
 
-  // The draws of a match start: the opener, the deck's shuffle into the wanted order, a plain deal,
-  // both sides' shuffles left as they are, and the tilts of the middle cards.
-  static void ScriptDeal(const ArrangedDeal& deal, engine::Random& random) {
+  // The draws of a match start: on the deal stream the opener, the deck's shuffle into the wanted
+  // order, a plain deal and both sides' shuffles left as they are; on the cosmetic source the tilts
+  // of the middle cards.
+  static void ScriptDeal(const ArrangedDeal& deal, engine::Random& random, engine::Random& cosmetic) {
     Codes order = deal.middle;
     Codes rest;
     for (const std::string& code : GenerateDeck()) {
@@ -181,7 +182,7 @@ class GameScreenFixture : public ::testing::Test, public TraceObserver {
     for (int side = 0; side < 2; ++side) {
       for (int n = 24; n > 1; --n) random.ScriptOne(n - 1);  // every swap with itself
     }
-    for (int tilt : deal.tilts) random.ScriptOne(tilt);
+    for (int tilt : deal.tilts) cosmetic.ScriptOne(tilt);
   }
 
   // Steps whole frames covering `seconds` (at least one frame).

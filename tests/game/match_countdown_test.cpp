@@ -27,7 +27,8 @@ TEST_F(CountDownTest, OneTurnOpensClosesAndHandsOverOnTime) {
   Run(0.3);
   EXPECT_FLOAT_EQ(Alpha(Find("playerIndicatorIn")), 1);
 
-  engine_->GetRandom().Script({0, 0, 0, 0.42});  // the flight, then the bot's pause
+  engine_->GetRandom().Script({0, 0, 0});  // the flight
+  context_->chance.bot.ScriptOne(0.42);     // the bot's pause
   engine_->TapNode("H07");
   Frame();
   const double thrown = engine_->Time();

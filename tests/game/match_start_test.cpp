@@ -68,8 +68,8 @@ TEST_F(MatchStartTest, OpenerDrawGivesThePlayerNinetyMatchesInAHundred) {
     const char* opener;
   } cases[] = {{0, "1", "player"}, {89, "1", "player"}, {90, "2", "opponent"}, {99, "2", "opponent"}};
   for (const auto& c : cases) {
-    engine_->GetRandom().ClearScript();
-    engine_->GetRandom().ScriptOne(c.draw);
+    context_->chance.deal.ClearScript();
+    context_->chance.deal.ScriptOne(c.draw);
     engine_->LoadScreen("Game");
     Frame();
     EXPECT_EQ(state_.turn.playerTurn, c.marker) << "draw " << c.draw;

@@ -106,8 +106,9 @@ TEST_F(ThrowTest, BotThrowsOneOfItsFaceDownObjectsShowingTheNamedCard) {
   ArrangedDeal deal = QuietDeal("opponent");
   deal.opponent = {"H05", "H11", "C12", "S02"};  // takes the face-up S05 without any draw
   StartMatch(deal);
-  // The bot's pause, then which of its four objects turns over, then the flight.
-  engine_->GetRandom().Script({0.45, 2, 0, 0, 0});
+  // The bot's pause (its own stream), then which of its four objects turns over, then the flight.
+  context_->chance.bot.ScriptOne(0.45);
+  engine_->GetRandom().Script({2, 0, 0, 0});
   const engine::NodeRef picked = state_.deck.opponentCards[2];
   ASSERT_TRUE(RunUntil([&] { return Last("throw").has_value(); }, 5));
   const Event thrown = *Last("throw");
