@@ -39,6 +39,8 @@ struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   static Affine Trs(Vec2 t, float degrees, Vec2 s) {
+    // Most nodes are not turned: the cosine of (plus or minus) zero is 1 and its sine is itself.
+    if (degrees == 0) return {s.x, degrees * s.x, -degrees * s.y, s.y, t.x, t.y};
     const float r = Radians(degrees), cs = std::cos(r), sn = std::sin(r);
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
   }

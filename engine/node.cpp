@@ -12,9 +12,15 @@ NodeRef::NodeRef(Node* node) : node_(node) {
   if (node) token_ = node->token_;
 }
 
-Node::Node(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {}
+Node::Node(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) { scene_.Named(*this); }
 
-Node::~Node() = default;
+Node::~Node() { scene_.Unnamed(*this); }
+
+void Node::SetName(std::string name) {
+  scene_.Unnamed(*this);
+  name_ = std::move(name);
+  scene_.Named(*this);
+}
 
 bool Node::ActiveInHierarchy() const {
   for (const Node* n = this; n; n = n->parent_) {
@@ -30,8 +36,20 @@ Affine Node::WorldTransform() const {
 
 Vec3 Node::WorldPosition() const {
   const Vec2 p = parent_ ? parent_->WorldTransform().Apply(localPosition.xy()) : localPosition.xy();
-  const float z = parent_ ? parent_->WorldPosition().z + localPosition.z : localPosition.z;
-  return {p.x, p.y, z};
+  return {p.x, p.y, WorldDepth()};
+}
+
+float Node::WorldDepth() const {
+  // Summed from the top down, as the parents' depths add up.
+  const Node* chain[kDeepestChain];
+  std::size_t count = 0;
+  for (const Node* n = this; n; n = n->parent_) {
+    if (count == kDeepestChain) return parent_->WorldDepth() + localPosition.z;
+    chain[count++] = n;
+  }
+  float z = chain[count - 1]->localPosition.z;
+  for (std::size_t i = count - 1; i-- > 0;) z += chain[i]->localPosition.z;
+  return z;
 }
 
 void Node::SetWorldPosition(Vec3 position) {
@@ -40,7 +58,7 @@ void Node::SetWorldPosition(Vec3 position) {
     return;
   }
   const Vec2 local = parent_->WorldTransform().Inverse().Apply(position.xy());
-  localPosition = {local.x, local.y, position.z - parent_->WorldPosition().z};
+  localPosition = {local.x, local.y, position.z - parent_->WorldDepth()};
 }
 
 float Node::WorldRotation() const {

@@ -77,7 +77,7 @@ class Node {
   ~Node();
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   Node* Parent() const { return parent_; }
   const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
   Scene& GetScene() const { return scene_; }
@@ -110,6 +110,8 @@ class Node {
 
   Affine WorldTransform() const;
   Vec3 WorldPosition() const;
+  // The depth part of WorldPosition, without the placement in the plane.
+  float WorldDepth() const;
   void SetWorldPosition(Vec3 position);
   float WorldRotation() const;
   void SetWorldRotation(float degrees);
@@ -132,6 +134,8 @@ class Node {
  private:
   friend class Scene;
   friend class NodeRef;
+  // Chains deeper than this (never seen in a screen) sum their depth recursively.
+  static constexpr std::size_t kDeepestChain = 64;
   Scene& scene_;
   std::string name_;
   Node* parent_ = nullptr;

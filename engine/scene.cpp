@@ -76,7 +76,28 @@ void CollectInto(const Node& node, const Scene& scene, int layer, int order, std
 
 }  // namespace
 
+void Scene::Named(Node& node) { byName_[node.Name()].push_back(&node); }
+
+void Scene::Unnamed(Node& node) {
+  const auto it = byName_.find(node.Name());
+  if (it == byName_.end()) return;
+  auto& nodes = it->second;
+  nodes.erase(std::remove(nodes.begin(), nodes.end(), &node), nodes.end());
+  if (nodes.empty()) byName_.erase(it);
+}
+
 Node* Scene::Find(std::string_view name) const {
+  // Most names are held by one active node at most: then there is no tree order to keep.
+  const auto named = byName_.find(name);
+  if (named == byName_.end()) return nullptr;
+  Node* only = nullptr;
+  int active = 0;
+  for (Node* node : named->second) {
+    if (node == root_.get() || !node->ActiveInHierarchy()) continue;
+    only = node;
+    if (++active > 1) break;
+  }
+  if (active <= 1) return only;
   // Inactive subtrees are skipped whole: nothing under an inactive node is active in the hierarchy.
   struct Walk {
     static Node* Run(const Node& node, std::string_view name) {

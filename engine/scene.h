@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,16 @@ class Scene {
   void Touch() { ++structureVersion_; }
 
  private:
+  friend class Node;
+  // Every node of the scene by name, so that a lookup need not walk the tree.
+  void Named(Node& node);
+  void Unnamed(Node& node);
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  // Declared before the root: the nodes leave it as they go.
+  std::unordered_map<std::string, std::vector<Node*>, NameHash, std::equal_to<>> byName_;
   std::unique_ptr<Node> root_;
   std::vector<Node*> pendingDestroy_;
   std::vector<std::string> layers_{"Background", "Default", "Table", "Cards", "UI", "Popup", "Ads"};
