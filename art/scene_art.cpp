@@ -1,3 +1,4 @@
+#include "art/app_icon.h"
 #include "art/catalog.h"
 #include "art/scene_parts.h"
 
@@ -13,6 +14,7 @@ void AddSceneArt(Catalog& catalog) {
   scene::AddCelebration(catalog);
   scene::AddTutorial(catalog);
   scene::AddHouseAds(catalog);
+  catalog.Add("UI/AppIcon", {512, 512}, [](cairo_t* cr, double w, double) { PaintAppIcon(cr, w); });
 }
 
 }  // namespace art

@@ -1,6 +1,8 @@
 #include "engine/script.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -44,6 +46,10 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& raw, std::string
   error.clear();
   if (words.empty()) return std::nullopt;
   const std::string_view verb = words[0];
+  if (std::find(std::begin(kScriptVerbs), std::end(kScriptVerbs), verb) == std::end(kScriptVerbs)) {
+    error = "unknown command '" + std::string(verb) + "'";
+    return std::nullopt;
+  }
   ScriptCommand cmd;
   auto need = [&](std::size_t n) {
     if (words.size() != n) error = "expected " + std::to_string(n - 1) + " argument(s) after '" + std::string(verb) + "'";
@@ -79,7 +85,7 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& raw, std::string
   } else if (verb == "quit") {
     if (!need(1)) return std::nullopt;
   } else {
-    error = "unknown command '" + std::string(verb) + "'";
+    error = "command '" + std::string(verb) + "' is listed but not understood";
   }
   if (!error.empty()) return std::nullopt;
   return cmd;

@@ -7,6 +7,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/driver.h"
@@ -22,6 +23,9 @@ struct ScriptCommand {
   std::string argument;  // node name, text or file
   int line = 0;
 };
+
+// Every command a script line may start with.
+inline constexpr std::string_view kScriptVerbs[] = {"wait", "waitfor", "tap", "type", "screenshot", "dump", "quit"};
 
 // Parses one line; nullopt (with `error` set) for a line that is not a command.
 std::optional<ScriptCommand> ParseScriptLine(const std::string& line, std::string& error);

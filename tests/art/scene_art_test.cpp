@@ -29,6 +29,7 @@ const Expected kSceneSprites[] = {
     {"UI/FeltBg", 1080, 1920, Look::Opaque},
     {"UI/SplashBg", 1080, 1920, Look::Opaque},
     {"UI/Logo", 820, 460, Look::ClearCorners},
+    {"UI/AppIcon", 512, 512, Look::ClearCorners},
     {"UI/LogoBurst", 1100, 1100, Look::ClearCorners},
     {"UI/ButtonGreen", 420, 150, Look::Any},
     {"UI/ButtonRed", 420, 150, Look::Any},
