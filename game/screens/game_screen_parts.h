@@ -11,6 +11,7 @@
 #include "engine/node.h"
 #include "engine/screen.h"
 #include "game/table/end_game_manager.h"
+#include "game/table/pisti_animation.h"
 
 namespace game::game_screen {
 
@@ -28,6 +29,8 @@ inline constexpr int kDeckEndOrder = 20;
 inline constexpr int kMenuOrder = 30;
 inline constexpr int kQuestionOrder = 40;
 inline constexpr int kEndGameOrder = 50;
+static_assert(kThreeCardOrder < PistiAnimation::kBadgeOrder && PistiAnimation::kBadgeOrder < kDeckEndOrder,
+              "the pişti badge lies above the three-card overlay and below the deck-end popup");
 
 // A picture drawn at a given size in reference pixels, whether or not its sprite is painted yet.
 engine::Node& SizedPicture(engine::Engine& engine, engine::Node& parent, std::string name, std::string_view sprite,

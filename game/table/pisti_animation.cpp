@@ -18,8 +18,6 @@ constexpr float kBadgeFlySeconds = 0.25f;
 constexpr float kBadgeEndScale = 0.1f;
 constexpr float kBadgeFadeOutSeconds = 0.4f;
 constexpr double kBadgeLeaveSeconds = 0.5;
-// The badge draws above everything on the table.
-constexpr int kBadgeOrder = 15;
 // The pulse of the scorer's icon and counter.
 constexpr float kPulseScale = 1.8f;
 constexpr float kPulseSeconds = 0.1f;
@@ -61,7 +59,7 @@ engine::Routine PistiAnimation::PistiAnim(std::string byWho) {
 engine::Node& PistiAnimation::LandBadge(engine::Node& collector) {
   engine::Node& badge = Scene().Instantiate(*pistiAnimIcon, collector.WorldPosition(), 0);
   badge.SetParent(&collector, true);
-  badge.layer = "UI";
+  badge.layer = std::string(kBadgeLayer);
   badge.order = kBadgeOrder;
   if (!badge.image) badge.image.emplace();
   badge.image->color.a = 0;

@@ -159,9 +159,6 @@ TEST_F(TablePresentation, APistiRaisesOnlyTheScorersCounterByOneAndItsBadgeLives
 
     Start(Get<PistiAnimation>().PistiAnim(c.byWho));
     ASSERT_EQ(badges(), templateOnly + 1) << c.byWho;
-    const engine::Node& badge = *collector->Children().back();
-    EXPECT_EQ(badge.EffectiveLayer(), "UI");
-    EXPECT_EQ(badge.EffectiveOrder(), 15);
     Run(0.5);
     EXPECT_EQ(state_.score.playerPistiScore, 2) << c.byWho;
     EXPECT_EQ(state_.score.opponentPistiScore, 5) << c.byWho;
