@@ -50,8 +50,8 @@ void TableDeck::DealFirstFour() {
   const TableView table = Table();
   for (int i = 0; i < kMiddleSize && !table.firstFourList.empty(); ++i) {
     engine::Node& card = CreateCard(PopFront(table.firstFourList));
-    // Three lie face down under the fourth.
-    SetSprite(&card, i < kMiddleSize - 1 ? CardBackPath(Prefs()) : CardFacePath(Prefs(), card.Name()));
+    // Three lie face down under the fourth, which the layout turns up when it lands.
+    SetSprite(&card, CardBackPath(Prefs()));
     table.cardsInMiddle.push_back(&card);
   }
 }
@@ -60,7 +60,8 @@ void TableDeck::DealPlayerCards() {
   const TableView table = Table();
   for (int i = 0; i < kHandSize && !table.playerCardList.empty(); ++i) {
     engine::Node& card = CreateCard(PopFront(table.playerCardList));
-    SetSprite(&card, CardFacePath(Prefs(), card.Name()));
+    // It waits on the deck face down; the layout turns it up when it reaches the hand.
+    SetSprite(&card, CardBackPath(Prefs()));
     table.playerCards.push_back(&card);
   }
 }

@@ -5,6 +5,7 @@
 
 #include "game/core/sound_manager.h"
 #include "game/match/score_manager.h"
+#include "game/match/table_deck.h"
 
 namespace game {
 
@@ -83,6 +84,7 @@ void TableLayout::AlignTheCards() {
       if (engine::Node* card = table.cardsInMiddle[i].get()) {
         layout.Append(Tw().Rotate(*card, tilts[i], 0));
         layout.Append(Tw().Move(*card, middle, move));
+        if (i == kFaceDown) TurnUpOnArrival(layout, *card);
       }
     }
     // The three face-down cards are booked for their taker and for the viewer; the face-up one
@@ -112,12 +114,20 @@ void TableLayout::AlignTheCards() {
       const HandSlot slot = HandLayout(player, count, i);
       layout.Append(Tw().Rotate(*card, slot.angle, 0));
       layout.Append(Tw().Move(*card, Target(anchor, slot), move));
+      if (player) TurnUpOnArrival(layout, *card);
     }
   };
   lay(table.playerCards, playerContainer, true);
   lay(table.opponentCards, opponentContainer, false);
   layout.OnComplete([this] { PlayerTurnManager(); });
   Ctx().trace.Hand(Now(), table.playerTurnCards, table.opponentTurnCards);
+}
+
+void TableLayout::TurnUpOnArrival(engine::Sequence& layout, engine::Node& card) {
+  const engine::NodeRef dealt(&card);
+  layout.AppendCallback([this, dealt] {
+    if (dealt) SetSprite(dealt.get(), CardFacePath(Prefs(), dealt->Name()));
+  });
 }
 
 void TableLayout::AlignPlayerContainer() { Realign(Table().playerCards, playerContainer, true); }

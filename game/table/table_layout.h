@@ -46,6 +46,8 @@ class TableLayout : public GameController {
  private:
   engine::Routine DeckCountDown(int endPoint);
   void Realign(Cards& cards, engine::Node* container, bool player);
+  // Cards wait on the deck face down; a face-up card shows its face once its flight has ended.
+  void TurnUpOnArrival(engine::Sequence& layout, engine::Node& card);
 
   Timings timings_;
 };

@@ -41,12 +41,19 @@ TEST_F(MatchStartTest, FirstHandsAndMiddleAreMadeFromTheDeal) {
   EXPECT_EQ(deck.opponentCardList.front(), deal.lists.at("opponent")[4]);
   EXPECT_TRUE(deck.firstFourList.empty());
 
-  // Three face down under the fourth, each object named after its code.
-  std::vector<std::string> sprites;
-  for (const engine::NodeRef& card : deck.cardsInMiddle) sprites.push_back(card->image->sprite.path);
-  EXPECT_THAT(sprites, ElementsAre("Images/Cards/BackofCards/BlueBack", "Images/Cards/BackofCards/BlueBack",
-                                   "Images/Cards/BackofCards/BlueBack", "Images/Cards/Classic/S13"));
-  EXPECT_EQ(deck.opponentCards[0]->image->sprite.path, "Images/Cards/BackofCards/BlueBack");
+  // Every card waits on the deck face down; once laid out, three lie face down under the fourth
+  // and the player sees the hand.
+  const auto sprites = [](const Cards& cards) {
+    std::vector<std::string> paths;
+    for (const engine::NodeRef& card : cards) paths.push_back(card->image->sprite.path);
+    return paths;
+  };
+  const std::string back = "Images/Cards/BackofCards/BlueBack";
+  EXPECT_THAT(sprites(deck.cardsInMiddle), ElementsAre(back, back, back, back));
+  EXPECT_THAT(sprites(deck.playerCards), ElementsAre(back, back, back, back));
+  Run(2.1);
+  EXPECT_THAT(sprites(deck.cardsInMiddle), ElementsAre(back, back, back, "Images/Cards/Classic/S13"));
+  EXPECT_THAT(sprites(deck.opponentCards), ElementsAre(back, back, back, back));
   EXPECT_EQ(deck.playerCards[1]->image->sprite.path, "Images/Cards/Classic/H06");
 
   // The face-up card counts in the middle at once; the three face-down ones wait for their taker.

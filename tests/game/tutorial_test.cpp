@@ -70,9 +70,7 @@ TEST_F(TutorialTest, TheSecondStepDealsTheMiddleAndTheFirstHands) {
   EXPECT_EQ(Names(t.cardsInMiddle), (Codes{"D04", "H06", "C07", "D03"}));
   EXPECT_EQ(SpriteOf(t.cardsInMiddle[0].get()), "Images/Cards/BackofCards/BlueBack");
   EXPECT_EQ(SpriteOf(t.cardsInMiddle[2].get()), "Images/Cards/BackofCards/BlueBack");
-  EXPECT_EQ(SpriteOf(t.cardsInMiddle[3].get()), "Images/Cards/Classic/D03");
   EXPECT_EQ(Names(t.playerContainerList), (Codes{"D10", "H04", "C11", "S12"}));
-  EXPECT_EQ(SpriteOf(t.playerContainerList[0].get()), "Images/Cards/Classic/D10");
   EXPECT_EQ(Names(t.opponentContainerList), (Codes{"UNCard", "UNCard", "UNCard", "UNCard"}));
   EXPECT_EQ(t.playerTurnCards, (Codes{"D10", "H04", "C11", "S12"}));
   EXPECT_EQ(t.opponentTurnCards, (Codes{"H08", "S11", "C12", "S13"}));
@@ -81,6 +79,8 @@ TEST_F(TutorialTest, TheSecondStepDealsTheMiddleAndTheFirstHands) {
 
   Run(2.4);
   EXPECT_EQ(TextOf(Find("DeckCount")), "40");
+  EXPECT_EQ(SpriteOf(t.cardsInMiddle[3].get()), "Images/Cards/Classic/D03");
+  EXPECT_EQ(SpriteOf(t.playerContainerList[0].get()), "Images/Cards/Classic/D10");
   EXPECT_EQ(t.cardsInTheMiddle, (Codes{"D04", "H06", "C07", "D03"}));
   EXPECT_EQ(state_.threeCard.firstCard, "D04");
   EXPECT_EQ(state_.threeCard.thirdCard, "C07");

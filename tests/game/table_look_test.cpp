@@ -1,0 +1,87 @@
+// What a player sees of the table: no card face shows on the deck, and the pişti badge lies over
+// the whole table and over the three-card overlay.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/table/pisti_animation.h"
+#include "game/table/three_card_manager.h"
+#include "tests/game/scene_boxes.h"
+#include "tests/game/table_fixture.h"
+
+namespace game::testing {
+namespace {
+
+using TableLook = TableFixture;
+
+// The visible nodes drawn after `node` that overlap it.
+std::vector<std::string> DrawnOver(const engine::Scene& scene, const engine::Node& node) {
+  const std::vector<const engine::Node*> order = scene.DrawOrder();
+  const auto at = std::find(order.begin(), order.end(), &node);
+  std::vector<std::string> over;
+  if (at == order.end()) return {"<" + node.Name() + " is not drawn>"};
+  for (auto it = at + 1; it != order.end(); ++it) {
+    if (Visible(**it) && Overlap(BoxOf(**it), BoxOf(node))) over.push_back((*it)->Path());
+  }
+  return over;
+}
+
+TEST_F(TableLook, CardsWaitingOnTheDeckShowTheirBacksUntilTheyHaveFlown) {
+  StartMatch();
+  const engine::Vec3 deck = Find("deckPlaceHolder")->WorldPosition();
+  const auto faceUpOnTheDeck = [&] {
+    std::vector<std::string> shown;
+    for (const char* place : {"cardHolder", "PlayerContainer", "MiddleContainer", "OpponentContainer"}) {
+      for (const auto& card : Find(place)->Children()) {
+        const engine::Vec3 at = card->WorldPosition();
+        const bool onDeck = std::abs(at.x - deck.x) < 0.5f && std::abs(at.y - deck.y) < 0.7f;
+        const bool face = card->image && card->image->sprite.path.find("BackofCards") == std::string::npos;
+        if (onDeck && face) shown.push_back(card->Name());
+      }
+    }
+    return shown;
+  };
+  // The first layout of a deal takes 2.04 s.
+  for (int frame = 0; frame < 130; ++frame) {
+    Run(1.0 / 60);
+    ASSERT_EQ(faceUpOnTheDeck(), std::vector<std::string>{}) << "frame " << frame;
+  }
+  for (const engine::NodeRef& card : state_.deck.playerCards) {
+    EXPECT_EQ(card->image->sprite.path, "Images/Cards/Classic/" + card->Name()) << "turned up in the hand";
+  }
+}
+
+TEST_F(TableLook, NothingDrawsOverThePistiBadgeEvenWithTheThreeCardsShown) {
+  for (const bool overlayOpen : {false, true}) {
+    StartMatch();
+    Run(2.5);
+    // Counters of every width, so that no plate or number hides behind a short text.
+    for (const char* counter : {"deckCountText", "MiddleScore"}) Find(counter)->text->text = "88";
+    if (overlayOpen) {
+      state_.deck.firstThree = true;
+      Get<ThreeCardManager>().ShowThreeCards();
+      Run(0.6);
+      ASSERT_TRUE(Shown("ThreeCardContainer"));
+    }
+    engine::Node* collector = Find("PistiCollector");
+    ASSERT_NE(collector, nullptr);
+    Start(Get<PistiAnimation>().PistiAnim("player"));
+    const engine::Node& badge = *collector->Children().back();
+    // While it lands, overshoots and stands.
+    for (const double at : {0.1, 0.2, 0.3}) {
+      Run(0.1);
+      EXPECT_EQ(DrawnOver(Screen().GetScene(), badge), std::vector<std::string>{})
+          << (overlayOpen ? "over the three cards, " : "") << "at " << at << " s";
+    }
+    if (overlayOpen) {
+      const std::vector<const engine::Node*> order = Screen().GetScene().DrawOrder();
+      EXPECT_LT(std::find(order.begin(), order.end(), Find("ThreeCardContainer")),
+                std::find(order.begin(), order.end(), &badge))
+          << "the badge is drawn after the overlay's veil";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
