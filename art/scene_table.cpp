@@ -144,6 +144,10 @@ void PaintMiddlePlate(cairo_t* cr, double w, double h) {
     CirclePath(cr, 0, 0, rx - shrink);
     cairo_restore(cr);
   };
+  // A dark rim keeps the coin apart from a gold table and gold boards.
+  oval(-4);
+  SetColor(cr, Rgba::Hex(0x0d1630, 0.9));
+  cairo_fill(cr);
   cairo_save(cr);
   cairo_translate(cr, 0, 5);
   oval(0);
@@ -168,7 +172,7 @@ void PaintMiddlePlate(cairo_t* cr, double w, double h) {
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   oval(11);
-  SourceLinear(cr, 0, cy - ry, 0, cy + ry, {{0, Rgba::Hex(0x7a4206)}, {1, Rgba::Hex(0xc47f14)}});
+  SourceLinear(cr, 0, cy - ry, 0, cy + ry, {{0, Rgba::Hex(0x4a2603)}, {1, Rgba::Hex(0x8a520e)}});
   cairo_fill(cr);
   oval(11);
   InsetShade(cr, cy - ry + 11, ry * 0.5, kBlack.WithAlpha(0.35));
@@ -188,6 +192,20 @@ void PaintTakenPlate(cairo_t* cr, double w, double h) {
   SetColor(cr, kWhite.WithAlpha(0.25));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
+}
+
+// Where a pile of taken cards will lie: a faint dashed outline of a card.
+void PaintCardSlot(cairo_t* cr, double w, double h) {
+  const double inset = 6, r = 16;
+  RoundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, r);
+  SetColor(cr, kBlack.WithAlpha(0.18));
+  cairo_fill_preserve(cr);
+  const double dash[] = {18, 12};
+  cairo_set_dash(cr, dash, 2, 0);
+  SetColor(cr, kWhite.WithAlpha(0.5));
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
 }
 
 void BurstPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, std::uint32_t seed) {
@@ -278,6 +296,7 @@ void AddTable(Catalog& catalog) {
     DrawPistiBadge(cr, w / 2, h / 2, std::min(w, h) / 2 - 3, false);
   });
   catalog.Add("UI/TakenPlate", {120, 80}, PaintTakenPlate);
+  catalog.Add("UI/CardSlot", {192, 270}, PaintCardSlot);
   catalog.Add("UI/PistiBadge", {560, 320}, PaintPistiBadge);
   catalog.Add("UI/GreenPoint", {200, 90}, [](cairo_t* cr, double w, double h) {
     DropShadow(cr, 34, 28, w - 68, h - 56, (h - 56) / 2, 20, Rgba::Hex(0x04140a, 0.5));

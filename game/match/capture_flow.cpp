@@ -4,6 +4,7 @@
 #include "game/match/rules.h"
 #include "game/match/score_manager.h"
 #include "game/table/pisti_animation.h"
+#include "game/table/table_layout.h"
 #include "game/table/three_card_manager.h"
 
 namespace game {
@@ -129,8 +130,9 @@ engine::Routine CaptureFlow::TakenCardCounterAnim(std::string byWho) {
     bounce.Append(Tw().Scale(*stack, kStackRestScale, kStackBounceSeconds));
   }
   const ScoreState& score = State().score;
-  SetText(Scene().Find(player ? "PlayerTakenCounter" : "OpponentTakenCounter"),
-          std::to_string(player ? score.playerCardCount : score.opponentCardCount));
+  const int taken = player ? score.playerCardCount : score.opponentCardCount;
+  SetText(Scene().Find(player ? "PlayerTakenCounter" : "OpponentTakenCounter"), std::to_string(taken));
+  ShowTakenPile(Stack(byWho), taken);
 }
 
 engine::Routine CaptureFlow::TakenCardProtection() {

@@ -2,6 +2,7 @@
 
 #include "game/match/card_code.h"
 #include "game/match/rules.h"
+#include "game/table/table_layout.h"
 
 namespace game {
 
@@ -108,6 +109,8 @@ engine::Routine ScoreManager::EndGameTakenCards() {
   State().score.opponentCardCount = 0;
   SetText(Scene().Find("PlayerTakenCounter"), "0");
   SetText(Scene().Find("OpponentTakenCounter"), "0");
+  ShowTakenPile(Scene().Find("PlayerTakenCards"), 0);
+  ShowTakenPile(Scene().Find("OpponentTakenCards"), 0);
 }
 
 void ScoreManager::ScoreColorChange(const std::string& byWho) {

@@ -53,6 +53,7 @@ struct TableNodes {
   engine::Node* opponentInfoBar = nullptr;
   engine::Node* deck = nullptr;  // the remaining deck's picture, where new cards appear
   engine::Node* deckCountText = nullptr;
+  engine::Node* deckCountPlate = nullptr;  // the counter's plate, which goes once the deck is dealt
   engine::Node* playerTakenCards = nullptr;
   engine::Node* opponentTakenCards = nullptr;
   engine::Node* playerContainer = nullptr;

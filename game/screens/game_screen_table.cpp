@@ -3,6 +3,7 @@
 
 #include "engine/build.h"
 #include "game/screens/game_screen_parts.h"
+#include "game/table/table_layout.h"
 #include "game/table/theme_manager.h"
 
 namespace game::game_screen {
@@ -12,9 +13,13 @@ namespace build = engine::build;
 namespace {
 // Rows of the table from top to bottom, in world units.
 constexpr float kOpponentBarY = 4.42f;
-constexpr float kOpponentHandY = 3.0f;
+constexpr float kOpponentHandY = 2.9f;
 constexpr float kMiddleY = 0.35f;
-constexpr float kPlayerHandY = -2.3f;
+constexpr float kPlayerHandY = -2.2f;
+// A four-card fan reaches further out at its tilted ends than towards the middle: each board is
+// tall enough for the whole fan and sits a little off its hand's anchor, towards the ends.
+constexpr float kBoardPx = 370;
+constexpr float kBoardOffFan = 0.13f;
 constexpr float kPlayerBarY = -3.66f;
 // The strip along the bottom that the banner ad covers.
 constexpr float kBannerPx = 170;
@@ -96,6 +101,9 @@ engine::Node& BuildTakenStack(engine::Engine& engine, engine::Node& board, engin
       SizedPicture(engine, board, side + "TakenCards", "Images/Cards/BackofCards/BlueBack", kCardW * shown,
                    kCardH * shown, kTakenX, y);
   stack.localScale = {kTakenRestScale, kTakenRestScale};
+  // Until the side takes its first cards the pile is an empty place, not a card back.
+  SizedPicture(engine, stack, "EmptySlot", "UI/CardSlot", kCardW * shown, kCardH * shown, 0, 0);
+  ShowTakenPile(&stack, 0);
   engine::Node& plate = SizedPicture(engine, hud, side + "TakenPlate", "UI/TakenPlate", 120, 80, kTakenX,
                                      y - build::Px(kCardH) * kTakenShownShare / 2 - 0.12f);
   ShadowText(plate, side + "TakenCounter", "0", 40, kWhite, kDarkShadow, 0, 0, 0.6f, 0);
@@ -120,10 +128,11 @@ TableNodes BuildTable(engine::Screen& screen, engine::Node& root) {
   build::Solid(board, "BannerArea", engine::Color{0, 0, 0, 0.35f}, build::kScreenWidth, bannerH, 0,
                -build::kScreenHeight / 2 + bannerH / 2);
 
-  t.opponentCardContainer = &SizedPicture(engine, board, "opponentCardContainer",
-                                          "Images/GameThemes/CardContainerBrown", 1000, 330, 0, kOpponentHandY);
+  t.opponentCardContainer =
+      &SizedPicture(engine, board, "opponentCardContainer", "Images/GameThemes/CardContainerBrown", 1000, kBoardPx, 0,
+                    kOpponentHandY + kBoardOffFan);
   t.playerCardContainer = &SizedPicture(engine, board, "playerCardContainer", "Images/GameThemes/CardContainerBrown",
-                                        1000, 330, 0, kPlayerHandY);
+                                        1000, kBoardPx, 0, kPlayerHandY - kBoardOffFan);
 
   // The avatars stand a little above their bars, the bot's no higher than the screen's edge.
   const BarNodes opponent = BuildBar(engine, board, hud, "Opponent", "opponent", kOpponentBarY, 0);
@@ -152,7 +161,8 @@ TableNodes BuildTable(engine::Screen& screen, engine::Node& root) {
   edge.order = -1;
   // The counter sits on its own plate so that it reads over any card back, and stays when the
   // deck picture goes with the last hands.
-  engine::Node& countPlate = SizedPicture(engine, hud, "DeckCountPlate", "UI/TakenPlate", 140, 90, kDeckX, kMiddleY);
+  t.deckCountPlate = &SizedPicture(engine, hud, "DeckCountPlate", "UI/TakenPlate", 140, 90, kDeckX, kMiddleY);
+  engine::Node& countPlate = *t.deckCountPlate;
   t.deckCountText = &ShadowText(countPlate, "deckCountText", "52", 56, kWhite, kDarkShadow, 0, 0, 0.7f, 0);
 
   t.opponentTakenCards = &BuildTakenStack(engine, board, hud, "Opponent", kMiddleY + kTakenRise);

@@ -35,6 +35,7 @@ void WireLayout(TableLayout& layout, const TableNodes& t) {
   layout.opponentContainer = t.opponentContainer;
   layout.middleContainer = t.middleContainer;
   layout.deckPlaceHolder = t.deck;
+  layout.deckCountPlate = t.deckCountPlate;
 }
 
 }  // namespace game::game_screen

@@ -24,6 +24,8 @@ constexpr int kLaterDealCount = 8;
 constexpr int kLastHandsCount = 8;
 constexpr std::size_t kFaceDown = 3;
 constexpr std::size_t kMaxHand = 4;
+// The deck counter's plate shrinks away in this time once the deck is dealt.
+constexpr float kPlateLeaveSeconds = 0.2f;
 
 engine::Vec3 Target(const engine::Node* anchor, HandSlot slot) {
   const engine::Vec3 at = anchor ? anchor->WorldPosition() : engine::Vec3{};
@@ -56,6 +58,12 @@ HandSlot HandLayout(bool player, int count, int index) {
     slot.angle = -slot.angle;
   }
   return slot;
+}
+
+void ShowTakenPile(engine::Node* stack, int count) {
+  if (!stack) return;
+  if (stack->image) stack->image->color.a = count > 0 ? 1.f : 0.f;
+  if (engine::Node* slot = stack->Child("EmptySlot")) slot->SetActive(count == 0);
 }
 
 void TableLayout::AlignTheCards() {
@@ -149,6 +157,8 @@ void TableLayout::Realign(Cards& cards, engine::Node* container, bool player) {
 engine::Routine TableLayout::DeckCountDown(int endPoint) {
   const TableView table = Table();
   if (deckPlaceHolder) deckPlaceHolder->SetActive(table.deckCount != kLastHandsCount);
+  const engine::NodeRef plate(deckCountPlate);
+  if (plate) plate->localScale = {1, 1};
   const engine::NodeRef label(DeckCountLabel());
   for (int i = 0; i < endPoint; ++i) {
     --table.deckCount;
@@ -156,6 +166,8 @@ engine::Routine TableLayout::DeckCountDown(int endPoint) {
     if (auto* sound = TryGet<SoundManager>()) sound->ThrowingCard();
     co_await engine::Wait{timings_.countStepSeconds};
   }
+  // Nothing is left where the deck lay once its last card is dealt.
+  if (plate && table.deckCount <= 0) Tw().Scale(*plate.get(), 0.f, kPlateLeaveSeconds);
 }
 
 }  // namespace game

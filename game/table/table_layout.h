@@ -18,6 +18,9 @@ struct HandSlot {
 // The fan of a hand of 1 to 4 cards; the bot's fan is the player's mirrored upwards.
 HandSlot HandLayout(bool player, int count, int index);
 
+// A side's pile of taken cards shows a card back once it holds cards, and an empty place before.
+void ShowTakenPile(engine::Node* stack, int count);
+
 class TableLayout : public GameController {
  public:
   // How fast one table lays its cards out.
@@ -35,6 +38,7 @@ class TableLayout : public GameController {
   engine::Node* opponentContainer = nullptr;
   engine::Node* middleContainer = nullptr;
   engine::Node* deckPlaceHolder = nullptr;
+  engine::Node* deckCountPlate = nullptr;
 
  protected:
   virtual TableView Table() const = 0;

@@ -73,6 +73,7 @@ const Expected kSceneSprites[] = {
     {"UI/MiddlePlate", 180, 110, Look::ClearCorners},
     {"UI/PistiIcon", 100, 100, Look::ClearCorners},
     {"UI/TakenPlate", 120, 80, Look::Any},
+    {"UI/CardSlot", 192, 270, Look::ClearCorners},
     {"UI/PistiBadge", 560, 320, Look::ClearCorners},
     {"UI/GreenPoint", 200, 90, Look::ClearCorners},
     {"UI/CrownGold", 300, 230, Look::ClearCorners},

@@ -71,9 +71,17 @@ std::vector<Capture> CapturesIn(const std::vector<Event>& events) {
   return captures;
 }
 
+// Whether a taken pile shows a card back rather than its empty place.
+bool PileShowsBack(const engine::Node* stack) {
+  const engine::Node* slot = stack->Child("EmptySlot");
+  return stack->image->color.a > 0 && !(slot && slot->Active());
+}
+
 TEST_P(CaptureTest, ThrowsCaptureAsTheRulesSay) {
   const CaptureCase& c = GetParam();
   StartMatch(c.deal);
+  EXPECT_FALSE(PileShowsBack(Find("PlayerTakenCards"))) << "nothing is taken yet";
+  EXPECT_FALSE(PileShowsBack(Find("OpponentTakenCards"))) << "nothing is taken yet";
   std::size_t nextThrow = 0;
   bool revealed = false;
   const bool done = RunUntil(
@@ -113,6 +121,8 @@ TEST_P(CaptureTest, ThrowsCaptureAsTheRulesSay) {
   EXPECT_EQ(TextOf("playerScoreCounter"), std::to_string(points[0]));
   EXPECT_EQ(TextOf("PlayerTakenCounter"), std::to_string(cards[0]));
   EXPECT_EQ(TextOf("OpponentTakenCounter"), std::to_string(cards[1]));
+  EXPECT_EQ(PileShowsBack(Find("PlayerTakenCards")), cards[0] > 0);
+  EXPECT_EQ(PileShowsBack(Find("OpponentTakenCards")), cards[1] > 0);
   EXPECT_EQ(state_.score.playerPistiScore, pisti[0]);
   EXPECT_EQ(state_.score.opponentPistiScore, pisti[1]);
   EXPECT_EQ(state_.deck.lastTaken, c.captures.back().side);

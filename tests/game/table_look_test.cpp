@@ -52,6 +52,25 @@ TEST_F(TableLook, CardsWaitingOnTheDeckShowTheirBacksUntilTheyHaveFlown) {
   }
 }
 
+TEST_F(TableLook, EveryHandLiesWithinItsBoard) {
+  StartMatch();
+  Run(2.2);
+  // A fresh hand of four reaches furthest out.
+  const struct {
+    const char* hand;
+    const char* board;
+    Cards& cards;
+  } sides[] = {{"PlayerContainer", "playerCardContainer", state_.deck.playerCards},
+               {"OpponentContainer", "opponentCardContainer", state_.deck.opponentCards}};
+  for (const auto& side : sides) {
+    const Box board = BoxOf(*Find(side.board));
+    for (const engine::NodeRef& card : side.cards) {
+      EXPECT_TRUE(Inside(BoxOf(*card.get()), board)) << side.hand << " " << card->Name() << " " << BoxOf(*card.get())
+                                               << " pokes out of " << board;
+    }
+  }
+}
+
 TEST_F(TableLook, NothingDrawsOverThePistiBadgeEvenWithTheThreeCardsShown) {
   for (const bool overlayOpen : {false, true}) {
     StartMatch();
