@@ -23,6 +23,23 @@ void Tween::ApplyAt(float elapsed) {
   Apply(ApplyEase(ease_, t));
 }
 
+float Tween::LengthInSequence() const {
+  const float duration = std::max(Duration(), 0.f);
+  return loops_ > 1 ? duration * static_cast<float>(loops_) : duration;
+}
+
+void Tween::TurnLoop(bool forward) {
+  loop_ += forward ? 1 : -1;
+  backwards_ = loopType_ == LoopType::Yoyo && loop_ % 2 != 0;
+  if (loopType_ == LoopType::Incremental) Increment(forward);
+  LoopTurned(forward);
+}
+
+void Tween::Complete() {
+  finished_ = true;
+  if (onComplete_) onComplete_();
+}
+
 float Tween::Advance(float dt) {
   if (finished_) return dt;
   if (!started_) {
@@ -34,19 +51,60 @@ float Tween::Advance(float dt) {
   while (elapsed_ >= duration) {
     const float leftover = elapsed_ - std::max(duration, 0.f);
     ApplyAt(duration);
-    ++loopsDone_;
     const bool endless = loops_ < 0;
-    if ((!endless && loopsDone_ >= loops_) || duration <= 0) {
-      finished_ = true;
-      if (onComplete_) onComplete_();
+    if ((!endless && loop_ + 1 >= loops_) || duration <= 0) {
+      Complete();
       return leftover;
     }
-    if (loopType_ == LoopType::Yoyo) backwards_ = !backwards_;
-    if (loopType_ == LoopType::Incremental) Increment();
+    TurnLoop(true);
     elapsed_ = leftover;
   }
   ApplyAt(elapsed_);
   return 0;
+}
+
+void Tween::Seek(float time, bool jump) {
+  if (killed_) return;
+  const bool outerJump = std::exchange(jumping_, jump);
+  if (!started_) {
+    started_ = true;
+    Startup();
+  }
+  const float duration = std::max(Duration(), 0.f);
+  const float length = LengthInSequence();
+  time = std::clamp(time, 0.f, length);
+  const int lastLoop = std::max(loops_, 1) - 1;
+  const int loop = duration > 0 ? std::min(static_cast<int>(time / duration), lastLoop) : lastLoop;
+  // Loop by loop, so that each loop shows its ends on the way (and a looped sequence calls back).
+  while (loop_ < loop) {
+    ApplyAt(duration);
+    TurnLoop(true);
+  }
+  while (loop_ > loop) {
+    ApplyAt(0);
+    TurnLoop(false);
+  }
+  elapsed_ = time - static_cast<float>(loop) * duration;
+  ApplyAt(elapsed_);
+  if (time < length) {
+    finished_ = false;
+  } else if (jump) {
+    finished_ = true;
+  } else if (!finished_) {
+    Complete();
+  }
+  jumping_ = outerJump;
+}
+
+TweenRef::TweenRef(Tween& tween) : tween_(tween.weak_from_this()) {}
+
+bool TweenRef::Running() const {
+  const Tween* tween = get();
+  return tween && !tween->Finished();
+}
+
+void TweenRef::Kill() const {
+  if (Tween* tween = get()) tween->Kill();
 }
 
 void ValueTween::Startup() {
@@ -59,13 +117,23 @@ void ValueTween::Apply(float t) {
   }
 }
 
-void ValueTween::Increment() {
+void ValueTween::Increment(bool forward) {
   const Vec3 change = to_ - from_;
-  from_ = to_;
-  to_ = to_ + change;
+  if (forward) {
+    from_ = to_;
+    to_ = to_ + change;
+  } else {
+    to_ = from_;
+    from_ = from_ - change;
+  }
 }
 
 // ---- Sequence ----
+
+namespace {
+// Slack for "the playhead has reached this point", against rounding in the frame sums.
+constexpr float kReachSlack = 1e-6f;
+}  // namespace
 
 std::shared_ptr<Tween> Sequence::Adopt(Tween& tween) {
   std::shared_ptr<Tween> owned = owner_ ? owner_->TakeOut(tween) : nullptr;
@@ -75,47 +143,114 @@ std::shared_ptr<Tween> Sequence::Adopt(Tween& tween) {
 Sequence& Sequence::Append(Tween& tween) {
   auto owned = Adopt(tween);
   if (!owned) return *this;
-  lastGroupStart_ = duration_;
-  duration_ = lastGroupStart_ + owned->Duration();
-  items_.push_back({lastGroupStart_, std::move(owned), {}});
+  items_.push_back({Place::NewGroup, std::move(owned), {}});
   return *this;
 }
 
 Sequence& Sequence::Join(Tween& tween) {
   auto owned = Adopt(tween);
   if (!owned) return *this;
-  duration_ = std::max(duration_, lastGroupStart_ + owned->Duration());
-  items_.push_back({lastGroupStart_, std::move(owned), {}});
+  items_.push_back({Place::SameGroup, std::move(owned), {}});
   return *this;
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-  items_.push_back({duration_, nullptr, std::move(callback)});
+  items_.push_back({Place::AtEnd, nullptr, std::move(callback)});
   return *this;
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-  lastGroupStart_ = duration_;
-  duration_ += std::max(0.f, seconds);
+  Item gap{Place::NewGroup, nullptr, {}};
+  gap.interval = std::max(0.f, seconds);
+  items_.push_back(std::move(gap));
   return *this;
 }
 
-void Sequence::Apply(float t) {
-  const float target = t * duration_;
-  for (Item& item : items_) {
-    if (item.done || target + 1e-6f < item.start) continue;
-    if (item.tween) {
-      const float before = std::max(0.f, played_ - item.start);
-      const float after = std::max(0.f, target - item.start);
-      if (item.tween->Orphaned()) item.tween->Kill();
-      item.tween->Advance(after - before);
-      item.done = item.tween->Finished();
-    } else {
-      item.done = true;
-      if (item.callback) item.callback();
+float Sequence::Layout() const {
+  float groupStart = 0;
+  float end = 0;
+  for (const Item& item : items_) {
+    item.length = item.tween ? item.tween->LengthInSequence() : item.interval;
+    switch (item.place) {
+      case Place::NewGroup:
+        groupStart = end;
+        item.start = groupStart;
+        end = groupStart + item.length;
+        break;
+      case Place::SameGroup:
+        item.start = groupStart;
+        end = std::max(end, groupStart + item.length);
+        break;
+      case Place::AtEnd:
+        item.start = end;
+        break;
     }
   }
+  return end;
+}
+
+void Sequence::Apply(float t) {
+  const float target = t * Layout();
+  if (target >= played_) {
+    PlayForward(target);
+  } else {
+    PlayBackward(target);
+  }
   played_ = target;
+}
+
+void Sequence::PlayForward(float target) {
+  for (Item& item : items_) {
+    if (target + kReachSlack < item.start) continue;
+    if (item.tween) {
+      Tween& tween = *item.tween;
+      if (tween.Finished()) continue;
+      if (tween.Orphaned()) {
+        tween.Kill();
+        continue;
+      }
+      // Past its end the tween is put exactly at its end, whatever the rounding of the frame sums.
+      const bool over = target >= item.start + item.length;
+      tween.Seek(over ? item.length : target - item.start, Jumping());
+    } else if (item.callback && !item.passed && !Jumping()) {
+      item.passed = true;
+      item.callback();
+    }
+  }
+}
+
+void Sequence::PlayBackward(float target) {
+  // Latest first, so that where two tweens set one value the earlier one has the last word.
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+    Item& item = *it;
+    if (item.start > played_ + kReachSlack) continue;  // not reached on this loop
+    if (item.tween) {
+      Tween& tween = *item.tween;
+      if (item.start + item.length < target) continue;  // stays at its end
+      if (tween.Orphaned()) tween.Kill();
+      tween.Seek(target - item.start, Jumping());
+    } else if (item.callback && !item.passed && !Jumping() && target <= item.start + kReachSlack) {
+      item.passed = true;
+      item.callback();
+    }
+  }
+}
+
+void Sequence::LoopTurned(bool forward) {
+  for (Item& item : items_) item.passed = false;
+  // A yoyo loop turns round where it stands; any other loop starts again from the start.
+  if (Looping() == LoopType::Yoyo) return;
+  if (forward) {
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+      if (it->tween && it->tween->started_) it->tween->Seek(0, true);
+    }
+    played_ = 0;
+  } else {
+    for (Item& item : items_) {
+      if (item.tween) item.tween->Seek(item.length, true);
+    }
+    played_ = Layout();
+  }
 }
 
 // ---- Tweens ----

@@ -2,7 +2,10 @@
 // Tweens: values of nodes animated over game time. A tween takes its start value the first time
 // it runs, eases out (quadratic) unless told otherwise, may loop, and calls back when complete.
 // Sequences play appended groups one after the other; a tween that ends mid-frame hands the rest
-// of the frame to the next group, so long chains don't drift.
+// of the frame to the next group (and a loop to the next loop), so long chains don't drift.
+//
+// Tweens belong to their screen's `Tweens` and die when they end. Whoever keeps one beyond the
+// statement that made it keeps a `TweenRef`, which reads as empty once the tween is gone.
 
 #include <functional>
 #include <memory>
@@ -18,14 +21,19 @@ enum class LoopType { Restart, Yoyo, Incremental };
 
 float ApplyEase(Ease ease, float t);
 
-class Tween {
+class Tween : public std::enable_shared_from_this<Tween> {
  public:
+  Tween() = default;
+  Tween(const Tween&) = delete;
+  Tween& operator=(const Tween&) = delete;
   virtual ~Tween() = default;
+
   Tween& SetEase(Ease ease) {
     ease_ = ease;
     return *this;
   }
-  // `loops` -1 repeats without end.
+  // `loops` -1 repeats without end; inside a sequence an endless tween plays one loop, since the
+  // sequence has to know where each group ends.
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart) {
     loops_ = loops;
     loopType_ = type;
@@ -37,8 +45,14 @@ class Tween {
   }
   // Length of one loop in seconds.
   virtual float Duration() const = 0;
+  // Length of the whole tween as a sequence plays it: every loop, or one for an endless tween.
+  float LengthInSequence() const;
   bool Finished() const { return finished_; }
-  void Kill() { finished_ = true; }
+  // Ends the tween where it stands, without completing it.
+  void Kill() {
+    killed_ = true;
+    finished_ = true;
+  }
 
   // Advances by `dt`; returns the time left over once the tween has completed (0 while running).
   float Advance(float dt);
@@ -50,20 +64,51 @@ class Tween {
   virtual void Startup() = 0;
   // Sets the value at `t` (0 to 1, eased) of the current loop.
   virtual void Apply(float t) = 0;
-  // Moves start and end by one change, for incremental loops.
-  virtual void Increment() {}
+  // Moves start and end on by one change (`forward`) or back by one, for incremental loops.
+  virtual void Increment(bool /*forward*/) {}
+  // A loop has just begun: the next one (`forward`) or, when a sequence plays backwards, the one
+  // before.
+  virtual void LoopTurned(bool /*forward*/) {}
+  bool Jumping() const { return jumping_; }
+  LoopType Looping() const { return loopType_; }
   Ease ease_ = Ease::OutQuad;
 
  private:
+  friend class Sequence;
+  // Puts the tween at `time` seconds from its start (clamped to its length in a sequence), going
+  // loop by loop; completes when it reaches the end. How a sequence drives its tweens. A `jump`
+  // (a restarting loop putting its tweens back) passes callbacks and completions by silently.
+  void Seek(float time, bool jump);
   void ApplyAt(float elapsed);
+  void TurnLoop(bool forward);
+  void Complete();
   int loops_ = 1;
   LoopType loopType_ = LoopType::Restart;
   std::function<void()> onComplete_;
   bool started_ = false;
   bool finished_ = false;
+  bool killed_ = false;
   bool backwards_ = false;
-  int loopsDone_ = 0;
-  float elapsed_ = 0;
+  bool jumping_ = false;  // inside a jumping seek
+  int loop_ = 0;  // the loop being played, counted from 0
+  float elapsed_ = 0;  // within the current loop
+};
+
+// A kept tween that cannot dangle: empty once the tween has ended and been let go of, or its
+// screen has gone. Like `NodeRef` for nodes.
+class TweenRef {
+ public:
+  TweenRef() = default;
+  TweenRef(Tween& tween);  // NOLINT: implicit on purpose, a made tween converts to a handle
+  Tween* get() const { return tween_.lock().get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  // Whether the tween is still there and has not ended.
+  bool Running() const;
+  // Ends the tween if it is still there; does nothing otherwise.
+  void Kill() const;
+
+ private:
+  std::weak_ptr<Tween> tween_;
 };
 
 // Animates a value of up to three components read and written through the node.
@@ -79,7 +124,7 @@ class ValueTween : public Tween {
  protected:
   void Startup() override;
   void Apply(float t) override;
-  void Increment() override;
+  void Increment(bool forward) override;
 
  private:
   NodeRef node_;
@@ -89,15 +134,19 @@ class ValueTween : public Tween {
   Setter set_;
 };
 
+// Groups of tweens played one after the other. A looped sequence plays every group and calls
+// every callback on each loop: a restart loop puts its tweens back to their start values, a yoyo
+// loop plays them backwards, and an incremental loop restarts like a restart loop.
 class Sequence : public Tween {
  public:
   // Adds a group that starts when everything before it has ended.
   Sequence& Append(Tween& tween);
   // Adds the tween to the last group, starting together with it.
   Sequence& Join(Tween& tween);
+  // Adds a callback at the current end; it is called each time a loop passes it.
   Sequence& AppendCallback(std::function<void()> callback);
   Sequence& AppendInterval(float seconds);
-  float Duration() const override { return duration_; }
+  float Duration() const override { return Layout(); }
   bool Orphaned() const override { return false; }
 
   friend class Tweens;
@@ -105,20 +154,29 @@ class Sequence : public Tween {
  protected:
   void Startup() override {}
   void Apply(float t) override;
+  void LoopTurned(bool forward) override;
 
  private:
+  enum class Place { NewGroup, SameGroup, AtEnd };
   struct Item {
-    float start;
-    std::shared_ptr<Tween> tween;  // null for a callback
+    Place place;
+    std::shared_ptr<Tween> tween;  // null for a callback or an interval
     std::function<void()> callback;
-    bool done = false;
+    float interval = 0;
+    // Laid out from the places and the tweens' lengths:
+    mutable float start = 0;
+    mutable float length = 0;
+    bool passed = false;  // a callback already called on this loop
   };
   std::shared_ptr<Tween> Adopt(Tween& tween);
+  // Works out where each item starts and returns the length of one loop; worked out afresh each
+  // time, since a tween's loops may be set after it was appended.
+  float Layout() const;
+  void PlayForward(float target);
+  void PlayBackward(float target);
   class Tweens* owner_ = nullptr;
   std::vector<Item> items_;
-  float lastGroupStart_ = 0;
-  float duration_ = 0;
-  float played_ = 0;
+  float played_ = 0;  // where the current loop stands, in seconds
 };
 
 // The tweens of one screen.
