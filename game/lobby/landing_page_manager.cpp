@@ -134,7 +134,7 @@ engine::Routine LandingPageManager::LevelUpToggle(int currentLevel) {
     if (engine::Node* burst = Scene().Find("BurstLevel")) {
       // Each loop turns one more degree from where the last one ended: an endless slow spin.
       burst->localRotation = 0;
-      burstSpin_ = &Tw().Rotate(*burst, kBurstStepDegrees, kBurstStepSeconds)
+      burstSpin_ = Tw().Rotate(*burst, kBurstStepDegrees, kBurstStepSeconds)
                         .SetEase(engine::Ease::Linear)
                         .SetLoops(-1, engine::LoopType::Incremental);
     }
@@ -153,16 +153,12 @@ void LandingPageManager::TapToCloseAction() {
   tapToClose->SetActive(true);
   SetText(tapToClose, Tr("Tıkla Kapat", "Tap to Close"));
   tapToClose->localScale = {1, 1};
-  tapPulse_ = &Tw().Scale(*tapToClose, kTapPulseScale, kTapPulseSeconds).SetLoops(-1, engine::LoopType::Yoyo);
+  tapPulse_ = Tw().Scale(*tapToClose, kTapPulseScale, kTapPulseSeconds).SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void LandingPageManager::StopLevelUpLoops() {
-  // Only this controller makes these loops and nothing else ends the lobby's tweens, so a held
-  // loop is alive until it is killed here.
-  if (burstSpin_) burstSpin_->Kill();
-  burstSpin_ = nullptr;
-  if (tapPulse_) tapPulse_->Kill();
-  tapPulse_ = nullptr;
+  burstSpin_.Kill();
+  tapPulse_.Kill();
 }
 
 void LandingPageManager::ClaimLevelUpButton() { StartRoutine(LevelUpToggle(0)); }

@@ -80,8 +80,8 @@ class LandingPageManager : public GameController {
   // The endless loops of the level-up popup, stopped when it closes so an idle lobby rests.
   void StopLevelUpLoops();
   bool offerClosing_ = false;
-  engine::Tween* burstSpin_ = nullptr;
-  engine::Tween* tapPulse_ = nullptr;
+  engine::TweenRef burstSpin_;
+  engine::TweenRef tapPulse_;
 };
 
 class LandingPopupManager : public GameController {

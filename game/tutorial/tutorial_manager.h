@@ -110,7 +110,7 @@ class TutorialManager : public TableDeck {
   void SetHandCards(bool touchable);
   // Keeps an endless loop of a panel so that hiding the panel stops it.
   void KeepLoop(int panel, engine::Tween& loop);
-  std::array<std::vector<engine::Tween*>, 18> loops_{};
+  std::array<std::vector<engine::TweenRef>, 18> loops_{};
 };
 
 }  // namespace game

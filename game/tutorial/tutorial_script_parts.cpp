@@ -52,12 +52,12 @@ void TutorialManager::HidePanel(int number) {
   if (!panel) return;
   panel->SetActive(false);
   // Nothing of a hidden panel needs to move any more.
-  for (engine::Tween* loop : loops_[static_cast<std::size_t>(number - 1)]) loop->Kill();
+  for (const engine::TweenRef& loop : loops_[static_cast<std::size_t>(number - 1)]) loop.Kill();
   loops_[static_cast<std::size_t>(number - 1)].clear();
 }
 
 void TutorialManager::KeepLoop(int panel, engine::Tween& loop) {
-  if (panel >= 1 && panel <= kPanelCount) loops_[static_cast<std::size_t>(panel - 1)].push_back(&loop);
+  if (panel >= 1 && panel <= kPanelCount) loops_[static_cast<std::size_t>(panel - 1)].push_back(loop);
 }
 
 void TutorialManager::EnableButton(int number, bool enabled) {
