@@ -25,7 +25,8 @@ std::uint64_t ClockSeed() {
 App::App(AppConfig config) : config_(std::move(config)), log_(config_.echoLog), art_(art::MakeGameArt()) {
   std::error_code ec;
   std::filesystem::create_directories(config_.dataDir, ec);
-  prefs_ = engine::OpenPreferences(config_.dataDir / "preferences.db", log_);
+  if (config_.prefsInMemory) prefs_ = std::make_unique<engine::MemoryPreferences>();
+  else prefs_ = engine::OpenPreferences(config_.dataDir / "preferences.db", log_);
 
   engine::DeviceFacts device{config_.deviceLanguage, engine::AppVersion(), config_.dataDir};
   engine_ = std::make_unique<engine::Engine>(engine::EngineServices{*prefs_, log_, &art_, device, config_.seed});

@@ -36,6 +36,7 @@ struct AppConfig {
   std::optional<std::string> autoplay;
   bool autoplayPressesPopups = false;  // the simulator's player also presses popup buttons
   bool echoLog = true;
+  bool prefsInMemory = false;  // the store lives in memory only (the simulator without a data folder)
 };
 
 class App {

@@ -73,6 +73,8 @@ SimResult Simulate(const SimOptions& options) {
 
   AppConfig config;
   config.dataDir = options.dataDir.value_or(temp ? temp->Path() : std::filesystem::path{});
+  // Without a data folder nothing outlives the run: the store stays in memory.
+  config.prefsInMemory = !options.dataDir;
   config.deviceLanguage = "en_US";
   config.seed = options.seed.value_or(SystemSeed());
   config.matchNumberSeed = options.seed.value_or(ClockSeed());

@@ -1,6 +1,7 @@
 #pragma once
 // The one gateway between the game and the preference store: twenty fixed keys, read at the
-// moment they are needed and never cached. Every setter is durable when it returns.
+// moment they are needed (from the store's copy in memory). Every setter is durable when it
+// returns; counters grow by increments, so two games on one folder lose nothing.
 
 #include <string>
 #include <string_view>
@@ -39,7 +40,8 @@ class PlayerPrefs {
   std::string GetGameLanguage() const { return store_.GetString(GAME_LANGUAGE); }
   void SetGameLanguage(std::string_view name) { store_.SetString(GAME_LANGUAGE, name); }
   int GetAppSession() const { return store_.GetInt(APP_SESSION); }
-  void SetAppSession() { store_.SetInt(APP_SESSION, GetAppSession() + 1); }
+  // One more start, added to what the store holds; stops at the largest int.
+  void SetAppSession() { store_.Add(APP_SESSION, 1); }
   std::string GetGameLenght() const { return store_.GetString(GAME_LENGHT); }
   void SetGameLenght(std::string_view lenght) { store_.SetString(GAME_LENGHT, lenght); }
   std::string GetSupport() const { return store_.GetString(SUPPORT_US); }
@@ -76,9 +78,12 @@ class PlayerPrefs {
   void SetPreWinStreak(int count) { store_.SetInt(WIN_STREAK_PRE, count); }
 
   // Reward counters under caller-given keys.
-  void SetPlayerReward(std::string_view type) { store_.SetInt(type, store_.GetInt(type) + 1); }
+  void SetPlayerReward(std::string_view type) { store_.Add(type, 1); }
   int GetPlayerReward(std::string_view type) const { return store_.GetInt(type); }
   void SetPlayerRewardPlayfab(std::string_view type, int count) { store_.SetInt(type, count); }
+
+  // Several changes in one transaction (a match's result and its counters), durable on return.
+  bool Commit(const engine::PreferenceChanges& changes) { return store_.Commit(changes); }
 
   // Back to the first-launch look and match settings; name, avatar and statistics stay.
   void RestartThemes(bool deviceIsTurkish);

@@ -34,8 +34,8 @@ void DeckManager::Start() {
     ads->LoadAd();
     ads->LoadInterstitialAd();
   }
-  Prefs().SetLastGame("started");
-  if (auto* stats = TryGet<GameStatsManager>()) stats->GameCountCalculation();
+  if (auto* stats = TryGet<GameStatsManager>()) stats->RecordMatchStart();
+  else Prefs().SetLastGame("started");
 }
 
 void DeckManager::ClearAllLists() {

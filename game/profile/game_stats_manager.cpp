@@ -1,7 +1,6 @@
 #include "game/profile/game_stats_manager.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "game/profile/levels.h"
 
@@ -10,12 +9,6 @@ namespace game {
 namespace {
 // A counter written from outside may be negative; it counts from 0 then.
 int Counter(int stored) { return std::max(stored, 0); }
-
-// Adding never wraps a counter round to a negative number.
-int SaturatingAdd(int a, int b) {
-  const long long sum = static_cast<long long>(a) + b;
-  return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
-}
 }  // namespace
 
 void GameStatsManager::SetAllStats() {
@@ -28,23 +21,45 @@ void GameStatsManager::SetAllStats() {
 }
 
 void GameStatsManager::GameCountCalculation() {
-  State().stats.gameCount = SaturatingAdd(State().stats.gameCount, 1);
-  Prefs().SetGameCount(State().stats.gameCount);
+  Prefs().Commit(engine::PreferenceChanges().Add(PlayerPrefs::GAME_COUNT, 1));
+  State().stats.gameCount = Counter(Prefs().GetGameCount());
 }
 
 void GameStatsManager::PistiCalculation(int count) {
-  State().stats.pistiGeneral = SaturatingAdd(State().stats.pistiGeneral, count);
-  Prefs().SetPistiCount(State().stats.pistiGeneral);
+  Prefs().Commit(engine::PreferenceChanges().Add(PlayerPrefs::PISTI_GENERAL, count));
+  State().stats.pistiGeneral = Counter(Prefs().GetPistiCount());
 }
 
 void GameStatsManager::WinCalculation() {
-  State().stats.winGeneral = SaturatingAdd(State().stats.winGeneral, 1);
-  Prefs().SetWinCount(State().stats.winGeneral);
+  Prefs().Commit(engine::PreferenceChanges().Add(PlayerPrefs::WIN_GENERAL, 1));
+  State().stats.winGeneral = Counter(Prefs().GetWinCount());
 }
 
 void GameStatsManager::WinStreakCalculation() {
-  State().stats.winStreak = SaturatingAdd(State().stats.winStreak, 1);
-  Prefs().SetWinStreakCount(State().stats.winStreak);
+  Prefs().Commit(engine::PreferenceChanges().Add(PlayerPrefs::WIN_STREAK, 1));
+  State().stats.winStreak = Counter(Prefs().GetWinStreakCount());
+}
+
+void GameStatsManager::RecordMatchStart() {
+  Prefs().Commit(
+      engine::PreferenceChanges().SetString(PlayerPrefs::LAST_GAME, "started").Add(PlayerPrefs::GAME_COUNT, 1));
+  State().stats.gameCount = Counter(Prefs().GetGameCount());
+}
+
+void GameStatsManager::RecordMatchEnd(bool won, int playerPisti, const engine::PreferenceChanges& alongside) {
+  engine::PreferenceChanges record;
+  record.Add(PlayerPrefs::PISTI_GENERAL, playerPisti);
+  if (won) {
+    record.Add(PlayerPrefs::WIN_GENERAL, 1).Add(PlayerPrefs::WIN_STREAK, 1);
+  } else {
+    record.SetInt(PlayerPrefs::WIN_STREAK, 0).SetInt(PlayerPrefs::WIN_STREAK_PRE, 0);
+  }
+  record.SetString(PlayerPrefs::LAST_GAME, "done").Append(alongside);
+  Prefs().Commit(record);
+  StatsState& stats = State().stats;
+  stats.pistiGeneral = Counter(Prefs().GetPistiCount());
+  stats.winGeneral = Counter(Prefs().GetWinCount());
+  stats.winStreak = won ? Counter(Prefs().GetWinStreakCount()) : 0;
 }
 
 std::string GameStatsManager::ScoreTextCalculation(int score) const {

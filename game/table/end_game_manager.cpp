@@ -45,13 +45,10 @@ engine::Routine EndGameManager::GameWonPopup(int playerScore, int playerPisti, i
           playerWinScore, opponentWinScore, playerWinPistiScore, opponentWinPistiScore},
          playerScore, playerPisti, opponentScore, opponentPisti);
 
-  if (auto* stats = TryGet<GameStatsManager>()) {
-    stats->PistiCalculation(playerPisti);
-    stats->WinCalculation();
-    stats->WinStreakCalculation();
-  }
+  // The result, the counters and "Last Game" reach the store together or not at all.
+  if (auto* stats = TryGet<GameStatsManager>()) stats->RecordMatchEnd(true, playerPisti);
+  else Prefs().SetLastGame("done");
   if (auto* sound = TryGet<SoundManager>()) sound->WinGameSound();
-  Prefs().SetLastGame("done");
   if (playerPisti >= kReviewPistiCount) {
     if (auto* review = TryGet<ReviewController>()) StartRoutine(review->ReviewInAppPopup());
   }
@@ -74,12 +71,16 @@ engine::Routine EndGameManager::GameLostPopup(int playerScore, int playerPisti, 
           opponentLoseNormal, playerLoseScore, opponentLoseScore, playerLosePistiScore, opponentLosePistiScore},
          playerScore, playerPisti, opponentScore, opponentPisti);
 
-  if (auto* stats = TryGet<GameStatsManager>()) stats->PistiCalculation(playerPisti);
   State().stats.winStreak = 0;
-  Prefs().SetWinStreakCount(0);
-  Prefs().SetPreWinStreak(0);
+  if (auto* stats = TryGet<GameStatsManager>()) {
+    stats->RecordMatchEnd(false, playerPisti);
+  } else {
+    Prefs().Commit(engine::PreferenceChanges()
+                       .SetInt(PlayerPrefs::WIN_STREAK, 0)
+                       .SetInt(PlayerPrefs::WIN_STREAK_PRE, 0)
+                       .SetString(PlayerPrefs::LAST_GAME, "done"));
+  }
   if (auto* sound = TryGet<SoundManager>()) sound->YouLoseSound();
-  Prefs().SetLastGame("done");
 }
 
 void EndGameManager::HomeButtonAction() {

@@ -1,74 +1,24 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <climits>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
+#include <tuple>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "tests/engine/prefs_test_support.h"
 
 namespace engine {
 namespace {
 
+using enginetest::RawSql;
+using enginetest::ReadBytes;
+using enginetest::TempFolder;
+using enginetest::WriteBytes;
 namespace fs = std::filesystem;
-
-// A fresh folder under the system's temp folder for one test, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("pisti-") + test->test_suite_name() + "-" + test->name() + "-" +
-                       std::to_string(::getpid());
-    std::replace(name.begin(), name.end(), '/', '_');
-    path_ = fs::temp_directory_path() / name;
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
-
-// Runs SQL on the file through a connection of its own, as another tool would; returns the first
-// column of each row.
-std::vector<std::string> RawSql(const fs::path& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  sqlite3_open(file.c_str(), &db);
-  std::vector<std::string> rows;
-  const auto collect = [](void* out, int, char** values, char**) {
-    static_cast<std::vector<std::string>*>(out)->push_back(values[0] != nullptr ? values[0] : "NULL");
-    return 0;
-  };
-  char* error = nullptr;
-  sqlite3_exec(db, sql.c_str(), collect, &rows, &error);
-  EXPECT_EQ(error, nullptr) << error;
-  sqlite3_free(error);
-  sqlite3_close(db);
-  return rows;
-}
 
 // ---- The contract both stores keep ----
 
@@ -98,35 +48,36 @@ TEST_P(PreferenceContract, MissingKeysReadZeroAndEmpty) {
 TEST_P(PreferenceContract, ValuesRoundTripByteForByteAndKeepTheirKind) {
   const std::vector<std::pair<std::string, int>> numbers = {
       {"Game Count", 0}, {"Win Count", 1}, {"Win Streak", -1}, {"low", INT_MIN}, {"high", INT_MAX}};
-  const std::vector<std::pair<std::string, std::string>> texts = {
-      {"Player Name", "Işıl Çağrı Öğüt ĞÜŞİÖÇ ığüşöç"},
-      {"Oyuncu'nun \"adı\"", "O'Brien \"the\" `quoted`"},
-      {"x'); DROP TABLE preferences; --", "'; DELETE FROM preferences; --"},
-      {"?1 :key @v $x", "?2 %s \\n"},
-      {std::string("nul\0key", 7), std::string("a\0b\xff", 4)},
-      {"Support Us", ""},
-      {"Game Lenght", "51"},  // digits stay text
+  // Each text with what it reads as an integer: only a whole number in text reads as one.
+  const std::vector<std::tuple<std::string, std::string, int>> texts = {
+      {"Player Name", "Işıl Çağrı Öğüt ĞÜŞİÖÇ ığüşöç", 0},
+      {"Oyuncu'nun \"adı\"", "O'Brien \"the\" `quoted`", 0},
+      {"x'); DROP TABLE preferences; --", "'; DELETE FROM preferences; --", 0},
+      {"?1 :key @v $x", "?2 %s \\n", 0},
+      {std::string("nul\0key", 7), std::string("a\0b\xff", 4), 0},
+      {"Support Us", "", 0},
+      {"Game Lenght", "51", 51},  // digits stay text, and read as the number too
   };
   for (const auto& [key, value] : numbers) store_->SetInt(key, value);
-  for (const auto& [key, value] : texts) store_->SetString(key, value);
+  for (const auto& [key, value, number] : texts) store_->SetString(key, value);
   // Read back only after every write, so one write clobbering another shows too.
   for (const auto& [key, value] : numbers) {
     EXPECT_EQ(store_->GetInt(key), value) << key;
     EXPECT_EQ(store_->GetString(key), "") << key;
     EXPECT_TRUE(store_->Has(key)) << key;
   }
-  for (const auto& [key, value] : texts) {
+  for (const auto& [key, value, number] : texts) {
     EXPECT_EQ(store_->GetString(key), value) << key;
-    EXPECT_EQ(store_->GetInt(key), 0) << key;
+    EXPECT_EQ(store_->GetInt(key), number) << key;
     EXPECT_TRUE(store_->Has(key)) << key;
   }
 }
 
 TEST_P(PreferenceContract, EachWriteReplacesValueAndKind) {
   store_->SetInt("Game Dif", 7);
-  store_->SetString("Game Dif", "7");
+  store_->SetString("Game Dif", "relaxed");
   EXPECT_EQ(store_->GetInt("Game Dif"), 0);
-  EXPECT_EQ(store_->GetString("Game Dif"), "7");
+  EXPECT_EQ(store_->GetString("Game Dif"), "relaxed");
   store_->SetInt("Game Dif", 9);
   EXPECT_EQ(store_->GetInt("Game Dif"), 9);
   EXPECT_EQ(store_->GetString("Game Dif"), "");
@@ -219,9 +170,9 @@ const DamagedStore kDamagedStores[] = {
      [](const fs::path& file, Log&) {
        RawSql(file, "CREATE TABLE scores(name, points); INSERT INTO scores VALUES (1, 2)");
      }},
-    {"preferences table of the wrong shape",
+    {"preferences table without a value column",
      [](const fs::path& file, Log&) {
-       RawSql(file, "CREATE TABLE preferences(key INTEGER PRIMARY KEY, value TEXT)");
+       RawSql(file, "CREATE TABLE preferences(key TEXT PRIMARY KEY, setting); INSERT INTO preferences VALUES ('a', 1)");
      }},
     {"truncated store",
      [](const fs::path& file, Log& log) {
@@ -308,23 +259,30 @@ TEST_F(SqlitePreferencesTest, FolderThatCannotBeCreatedGivesAStoreInMemory) {
   EXPECT_EQ(ReadBytes(folder_.path() / "a file"), "in the way");
 }
 
-TEST_F(SqlitePreferencesTest, FailingWritesAreLoggedOnceEachAndTheStoreRecovers) {
+TEST_F(SqlitePreferencesTest, FailedWritesGoOnInMemoryAndReachTheFileWithTheNextGoodOne) {
   auto store = Open();
   store->SetInt("Game Count", 1);
   // Another connection holds the write lock until it finishes, so these writes time out.
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  store->SetInt("Game Count", 2);
-  store->SetString("Last Game", "started");
-  EXPECT_EQ(store->GetInt("Game Count"), 1);
+  EXPECT_FALSE(store->Commit(PreferenceChanges().Add("Game Count", 1).SetString("Last Game", "started")));
+  store->Add("Win Count", 1);
+  // The game sees its changes; the file stays as it was at the last good write.
+  EXPECT_EQ(store->GetInt("Game Count"), 2);
+  EXPECT_EQ(store->GetString("Last Game"), "started");
+  EXPECT_EQ(store->GetInt("Win Count"), 1);
+  EXPECT_EQ(RawSql(File(), "SELECT key || '=' || value FROM preferences ORDER BY key"),
+            std::vector<std::string>{"Game Count=1"});
   EXPECT_EQ(log_.Lines().size(), 1u);
 
   sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(other);
-  store->SetInt("Game Count", 3);
+  EXPECT_TRUE(store->Commit(PreferenceChanges().Add("Game Count", 1)));
   EXPECT_EQ(store->GetInt("Game Count"), 3);
-  EXPECT_EQ(log_.Lines().size(), 1u);
+  EXPECT_EQ(RawSql(File(), "SELECT key || '=' || value FROM preferences ORDER BY key"),
+            (std::vector<std::string>{"Game Count=3", "Last Game=started", "Win Count=1"}));
+  EXPECT_EQ(log_.Lines().size(), 2u);  // and one line saying the file takes changes again
 }
 
 }  // namespace

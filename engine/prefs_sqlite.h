@@ -1,0 +1,58 @@
+#pragma once
+// The preference store on an SQLite file: reads from the copy in memory, every commit one
+// transaction that is synced to disk before it returns.
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "engine/prefs.h"
+#include "engine/sqlite_util.h"
+
+namespace engine {
+
+class SqlitePreferences : public PreferenceStore {
+ public:
+  SqlitePreferences(std::filesystem::path file, sqlite::Database db, Log& log);
+  // Prepares the statements and loads the values; the store is usable once this is OK.
+  sqlite::Status Start();
+
+  // Reads every key and value of a `preferences` table with at least those two columns, oldest
+  // row first (a later row of the same key wins); values keep their kind.
+  static sqlite::Status LoadValues(sqlite3* db, Values& values);
+
+ protected:
+  bool Persist(const PreferenceChanges& changes) override;
+  bool PersistTable(std::string_view table, const std::vector<std::string>& columns) override;
+
+ private:
+  // Writes every change not yet in the file, in one transaction. On success memory holds what the
+  // file holds.
+  bool WritePending();
+  // Runs the steps inside the open transaction; `values` starts as the file's values and ends as
+  // them after the steps.
+  sqlite::Status WriteSteps(Values& values, std::vector<std::pair<std::string, PreferenceRow>>& rows);
+  sqlite::Status Upsert(const std::string& key, const PreferenceValue& value);
+  sqlite::Status InsertRow(const std::string& table, const PreferenceRow& row);
+  sqlite::Status LoadTables(Tables& tables) const;
+  sqlite::Status LoadRows(const std::string& table, Table& into) const;
+  // True when another connection committed since this one last looked.
+  bool OthersWrote(sqlite::Status& status);
+  // A failing disk tends to fail every write the same way: one line for each kind of failure.
+  void Report(std::string_view action, const sqlite::Status& status);
+
+  std::filesystem::path file_;
+  sqlite::Database db_;
+  Log* log_;
+  sqlite::Statement upsert_;
+  sqlite::Statement dataVersion_;
+  long long lastDataVersion_ = 0;
+  // Changes kept in memory because the file could not take them; written with the next commit.
+  PreferenceChanges pending_;
+  bool memoryAhead_ = false;
+  std::set<std::string, std::less<>> fileTables_;
+  std::set<std::pair<std::string, int>> reported_;
+};
+
+}  // namespace engine

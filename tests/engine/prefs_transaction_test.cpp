@@ -1,0 +1,157 @@
+// Commits of several changes, counters added to what the file holds, reads from memory, and the
+// tables kept beside the preferences.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "tests/engine/prefs_test_support.h"
+
+namespace engine {
+namespace {
+
+using enginetest::RawSql;
+using enginetest::TempFolder;
+namespace fs = std::filesystem;
+
+class PreferenceCommits : public testing::Test {
+ protected:
+  fs::path File() const { return folder_.path() / "preferences.db"; }
+  std::unique_ptr<PreferenceStore> Open() { return OpenPreferences(File(), log_); }
+  void TearDown() override { EXPECT_TRUE(log_.Lines().empty()); }
+
+  TempFolder folder_;
+  Log log_;
+};
+
+TEST_F(PreferenceCommits, TwoStoresOnOneFileLoseNoIncrement) {
+  // Two games on one folder: each adds to what the file holds, never to its own old copy.
+  auto first = Open();
+  auto second = Open();
+  first->SetString("Player Name", "Ayşe");
+  for (int match = 0; match < 5; ++match) {
+    first->Commit(PreferenceChanges().Add("Game Count", 1).Add("Win Count", 1));
+    second->Commit(PreferenceChanges().Add("Game Count", 1));
+  }
+  EXPECT_EQ(first->GetInt("Game Count"), 9);  // as the file held it at its last commit
+  EXPECT_EQ(second->GetInt("Game Count"), 10);
+  EXPECT_EQ(second->GetInt("Win Count"), 5);  // the other's changes come in with each commit
+  EXPECT_EQ(second->GetString("Player Name"), "Ayşe");
+  EXPECT_EQ(RawSql(File(), "SELECT value FROM preferences WHERE key = 'Game Count'"),
+            std::vector<std::string>{"10"});
+}
+
+TEST_F(PreferenceCommits, TwoProcessesCountingAtOnceLoseNothing) {
+  Open()->SetInt("Win Count", 100);
+  const auto count = [this] {
+    Log log;
+    auto store = OpenPreferences(File(), log);
+    for (int i = 0; i < 150; ++i) store->Add("Win Count", 1);
+    EXPECT_TRUE(log.Lines().empty());
+  };
+  const pid_t other = ::fork();
+  if (other == 0) {
+    count();
+    ::_exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  count();
+  int status = 0;
+  ::waitpid(other, &status, 0);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(Open()->GetInt("Win Count"), 400);
+}
+
+TEST_F(PreferenceCommits, ReadsComeFromMemoryUntilTheStoreNextWrites) {
+  auto store = Open();
+  store->SetInt("Game Dif", 1);
+  RawSql(File(), "UPDATE preferences SET value = 0 WHERE key = 'Game Dif';"
+                 "INSERT INTO preferences VALUES ('Tutorial', 'Finished')");
+  EXPECT_EQ(store->GetInt("Game Dif"), 1);
+  EXPECT_FALSE(store->Has("Tutorial"));
+  store->SetString("Last Game", "done");
+  EXPECT_EQ(store->GetInt("Game Dif"), 0);
+  EXPECT_EQ(store->GetString("Tutorial"), "Finished");
+}
+
+TEST_F(PreferenceCommits, ACommitIsAllOrNothingAndInOrder) {
+  auto store = Open();
+  store->SetInt("Win Streak", 4);
+  EXPECT_TRUE(store->Commit(PreferenceChanges()
+                                .Add("Win Streak", 1)
+                                .SetString("Last Game", "done")
+                                .SetInt("Win Streak", 0)
+                                .Add("Win Streak", 2)));
+  EXPECT_EQ(store->GetInt("Win Streak"), 2);
+  EXPECT_EQ(RawSql(File(), "SELECT key || '=' || value FROM preferences ORDER BY key"),
+            (std::vector<std::string>{"Last Game=done", "Win Streak=2"}));
+}
+
+TEST(PreferenceCounters, SaturateAtTheIntLimitsInBothStores) {
+  TempFolder folder;
+  Log log;
+  MemoryPreferences memory;
+  auto file = OpenPreferences(folder.path() / "preferences.db", log);
+  for (PreferenceStore* store : {static_cast<PreferenceStore*>(&memory), file.get()}) {
+    store->SetInt("App Session", INT_MAX - 1);
+    EXPECT_EQ(store->Add("App Session", 1), INT_MAX);
+    EXPECT_EQ(store->Add("App Session", 1), INT_MAX);
+    EXPECT_EQ(store->Add("App Session", INT_MAX), INT_MAX);
+    store->SetInt("Low", INT_MIN + 1);
+    EXPECT_EQ(store->Add("Low", -5), INT_MIN);
+    // An unreadable value counts from 0.
+    store->SetString("Win Count", "many");
+    EXPECT_EQ(store->Add("Win Count", 1), 1);
+    store->SetString("Pisti Count", " 12 ");
+    EXPECT_EQ(store->Add("Pisti Count", 3), 15);
+  }
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(PreferenceValues, IntegerTextReadsAsTheInteger) {
+  const std::vector<std::pair<PreferenceValue, std::optional<int>>> cases = {
+      {std::string("12"), 12},         {std::string(" -3\n"), -3},     {std::string("+4"), 4},
+      {std::string("2147483647"), INT_MAX}, {std::string("2147483648"), std::nullopt},
+      {std::string("12abc"), std::nullopt}, {std::string("1e3"), std::nullopt}, {std::string("0x10"), std::nullopt},
+      {std::string("+-1"), std::nullopt},   {std::string(""), std::nullopt},    {7LL, 7},
+      {4294967296LL, std::nullopt},         {OtherKind{}, std::nullopt},
+  };
+  for (const auto& [value, expected] : cases) {
+    EXPECT_EQ(ReadableInt(value), expected) << (std::holds_alternative<std::string>(value)
+                                                     ? std::get<std::string>(value)
+                                                     : std::string("(not text)"));
+  }
+}
+
+TEST_F(PreferenceCommits, RowsOfADeclaredTableCommitWithTheCountersAndSurviveAReopen) {
+  const std::vector<std::string> columns = {"ended", "winner", "player"};
+  {
+    auto store = Open();
+    store->DeclareTable("matches", columns);
+    EXPECT_TRUE(store->Rows("matches").empty());
+    store->Commit(PreferenceChanges()
+                      .Add("Win Count", 1)
+                      .Insert("matches", {std::string("2026-12-24"), std::string("player"), 58LL}));
+    store->Commit(PreferenceChanges().Insert("matches", {std::string("2026-12-25"), std::string("opponent"), 40LL}));
+    ASSERT_EQ(store->Rows("matches").size(), 2u);
+  }
+  auto store = Open();
+  EXPECT_TRUE(store->Rows("matches").empty());  // not loaded before it is declared
+  store->DeclareTable("matches", {"ended", "winner", "player", "opponent"});  // a column more
+  ASSERT_EQ(store->Rows("matches").size(), 2u);
+  EXPECT_EQ(store->Rows("matches")[0],
+            (PreferenceRow{std::string("2026-12-24"), std::string("player"), 58LL, OtherKind{}}));
+  EXPECT_EQ(store->GetInt("Win Count"), 1);
+
+  MemoryPreferences memory;
+  memory.DeclareTable("matches", columns);
+  memory.Commit(PreferenceChanges().Insert("matches", {std::string("x"), std::string("player"), 1LL}));
+  EXPECT_EQ(memory.Rows("matches").size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine
