@@ -2,7 +2,9 @@
 // goes on in memory; a store of an older shape is backed up and migrated.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <functional>
@@ -62,10 +64,11 @@ TEST_F(PreferenceFailures, AStoreThatCannotBeOpenedIsReadIntoMemoryAndLeftAlone)
        true},
       {"too few file descriptors",
        [](const fs::path&) {
-         // Not one more file (the count includes the listing's own descriptor).
-         const auto open = static_cast<rlim_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
-         const rlimit few{open - 1, open - 1};
+         // Every descriptor taken: not one more file opens.
+         const rlimit few{64, 64};
          setrlimit(RLIMIT_NOFILE, &few);
+         while (::open("/dev/null", O_RDONLY) >= 0) {
+         }
        },
        false},
       {"a full disk",
