@@ -43,7 +43,7 @@ Autoplayer::Autoplayer(engine::Engine& engine, game::AppState& state, std::strin
 bool Autoplayer::TableAcceptsThrow() const {
   const auto& deck = state_.deck;
   return state_.turn.playerTurn == "1" && !deck.cardProtection && !deck.takenProtection && !deck.orderProtection &&
-         !state_.logic.animProtection && !state_.logic.gameEnd && !state_.deal.playerTurnCards.empty();
+         !state_.deck.animProtection && !state_.logic.gameEnd && !state_.deck.playerTurnCards.empty();
 }
 
 void Autoplayer::PressWhenShown(const char* name, double& shownSince, double delay) {
@@ -71,7 +71,7 @@ engine::Routine Autoplayer::Play() {
     if (state_.logic.gameEnd) continue;
     if (!TableAcceptsThrow()) continue;
     const std::string code =
-        AutoplayChoice(policy_, state_.deal.playerTurnCards, state_.deck.cardsInTheMiddle, random_);
+        AutoplayChoice(policy_, state_.deck.playerTurnCards, state_.deck.cardsInTheMiddle, random_);
     for (const engine::NodeRef& card : state_.deck.playerCards) {
       engine::Node* node = card.get();
       if (node && node->Name() == code && node->onTouch) {

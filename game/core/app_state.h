@@ -14,11 +14,14 @@ namespace game {
 using Codes = std::vector<std::string>;
 using Cards = std::vector<engine::NodeRef>;
 
-// DeckManager: the match state of the current deal and the protection flags.
-struct DeckState {
+// One table: the deck, the hands, the middle pile and the flags that keep a throw's steps apart.
+// The match keeps one (DeckManager, DealManager and GameLogic write it) and the tutorial its own;
+// the shared table code works on whichever its controller hands it.
+struct TableState {
   Codes cardsInTheMiddle;  // middle pile codes in arrival order; the last is the top card
   Codes playerCardList, opponentCardList;  // dealt codes not yet in a hand
   Codes firstFourList;                     // middle codes not yet made into card objects
+  Codes playerTurnCards, opponentTurnCards;  // the codes in each hand
   Cards playerCards, opponentCards;        // hand card objects
   Cards cardsInMiddle;                     // the four first middle objects of the deal
   Cards thrownCards;                       // every object lying in the middle pile
@@ -27,6 +30,8 @@ struct DeckState {
   bool cardProtection = true;
   bool takenProtection = true;
   bool orderProtection = false;
+  bool animProtection = false;
+  bool lastProtection = false;
   bool firstThree = true;
   bool firstTurn = true;
   std::string lastTaken;
@@ -34,21 +39,14 @@ struct DeckState {
   int deckCount = 52;
 };
 
-// DealManager: the codes in each hand.
-struct DealState {
-  Codes playerTurnCards, opponentTurnCards;
-};
-
 // TurnManager: "1" player, "2" opponent, "0" nobody (only between clearing and the draw).
 struct TurnState {
   std::string playerTurn = "0";
 };
 
-// GameLogic.
+// GameLogic: the match's end and the count of deal ends.
 struct LogicState {
   bool gameEnd = false;
-  bool animProtection = false;
-  bool lastProtection = false;
   int endTurnCount = 0;
 };
 
@@ -104,28 +102,18 @@ struct SoundState {
   bool wheelEnd = false;
 };
 
-// TutorialManager and GameLogicTutorial: the tutorial's own copy of the match state.
+// TutorialManager and GameLogicTutorial: the tutorial's own table and its throw count.
 struct TutorialState {
+  // Before its first start the tutorial's table holds nothing taken and no face-down first cards.
+  TableState table = [] {
+    TableState fresh;
+    fresh.takenProtection = false;
+    fresh.firstThree = false;
+    return fresh;
+  }();
   int stage = 0;
-  bool takenProtection = false;
-  bool cardProtection = true;
-  bool orderProtection = false;
-  bool firstThree = false;
-  bool firstTurn = true;
-  Codes throwingOrder;
-  std::string lastTaken;
-  std::string takenBy;
-  int deckCount = 52;
-  Codes playerOneCardList, playerTwoCardList, firstFourCards;
-  Cards playerContainerList, opponentContainerList;
-  Cards cardsInMiddle;
-  Codes cardsInTheMiddle;
-  Cards thrownCards, usedCards;
-  Codes playerTurnCards, opponentTurnCards;
   std::string opponentName = "Dummy";
   std::string opponentAvatar = "4";
-  bool animProtection = false;
-  bool lastProtection = false;
 };
 
 // DeckManager: the number of the match on the table, and the number the next match is to replay
@@ -136,8 +124,7 @@ struct MatchNumberState {
 };
 
 struct AppState {
-  DeckState deck;
-  DealState deal;
+  TableState deck;  // the match's table
   TurnState turn;
   LogicState logic;
   ScoreState score;

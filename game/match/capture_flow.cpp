@@ -27,7 +27,7 @@ bool IsSide(const std::string& side) { return side == "player" || side == "oppon
 }  // namespace
 
 void CaptureFlow::GameControl() {
-  const TableView table = Table();
+  TableState& table = Table();
   const std::string kind = CaptureKind(table.cardsInTheMiddle);
   if (kind.empty()) {
     StartRoutine(TakenCardProtection());
@@ -40,7 +40,7 @@ void CaptureFlow::GameControl() {
 void CaptureFlow::TakenCardAction(const std::string& state, const std::string& takeBy) {
   const bool known = state == "normal" || state == "pisti" || state == "pistiJack";
   if (!known || !IsSide(takeBy)) return;
-  const TableView table = Table();
+  TableState& table = Table();
   ScoreState& score = State().score;
   const bool player = takeBy == "player";
   const int pile = static_cast<int>(table.thrownCards.size());
@@ -98,7 +98,7 @@ engine::Node* CaptureFlow::Stack(const std::string& side) const {
 
 engine::Routine CaptureFlow::TakenCardAnim(std::string side) {
   co_await engine::Wait{kPileRestSeconds};
-  const TableView table = Table();
+  TableState& table = Table();
   const engine::NodeRef stack(Stack(side));
   const engine::Vec3 target = stack ? stack->WorldPosition() : engine::Vec3{};
   const std::size_t pile = table.thrownCards.size();
@@ -147,7 +147,7 @@ engine::Routine CaptureFlow::AnimProtectionControl() {
 }
 
 engine::Routine CaptureFlow::NewTurnDeals() {
-  const TableView table = Table();
+  TableState& table = Table();
   if (!table.playerTurnCards.empty() || !table.opponentTurnCards.empty()) co_return;
   if (!table.playerCardList.empty()) {
     DealNextHands();
@@ -163,7 +163,7 @@ engine::Routine CaptureFlow::NewTurnDeals() {
 }
 
 void CaptureFlow::SettleDeal() {
-  const TableView table = Table();
+  TableState& table = Table();
   ScoreState& score = State().score;
   const std::string lastTaken = table.lastTaken;
   const int finalCards = IsSide(lastTaken) ? static_cast<int>(table.thrownCards.size()) : 0;
@@ -179,7 +179,7 @@ void CaptureFlow::SettleDeal() {
 }
 
 void CaptureFlow::ClearMiddle() {
-  const TableView table = Table();
+  TableState& table = Table();
   table.cardsInMiddle.clear();
   table.cardsInTheMiddle.clear();
 }

@@ -9,7 +9,7 @@
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "game/core/game_controller.h"
-#include "game/match/table_view.h"
+#include "game/match/turn_rules.h"
 
 namespace game {
 
@@ -34,7 +34,7 @@ class CaptureFlow : public GameController {
   engine::Node* opponentTakenCards = nullptr;
 
  protected:
-  virtual TableView Table() const = 0;
+  virtual TableState& Table() const = 0;
   // Deals the next hand pair from the cards left.
   virtual void DealNextHands() = 0;
   // Goes on once the final pile of a used-up deal is handed over and the deal is scored.

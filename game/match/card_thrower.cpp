@@ -33,7 +33,7 @@ bool HoldsCard(const Cards& cards, const engine::Node* card) {
 }  // namespace
 
 bool CardThrower::PlayerMayThrow(const engine::Node* pickedCard) const {
-  const TableView table = Table();
+  TableState& table = Table();
   if (!pickedCard || !pickedCard->Parent() || pickedCard->Parent()->Name() != "PlayerContainer") return false;
   if (State().turn.playerTurn != "1" || table.cardProtection) return false;
   // A card on its way to the middle still hangs under the hand until it lands; it is no longer held.
@@ -64,14 +64,14 @@ void CardThrower::ThrowOpponentCard(const std::string& code) {
 }
 
 void CardThrower::BeginThrow() {
-  const TableView table = Table();
+  TableState& table = Table();
   table.cardProtection = true;
   table.takenProtection = true;
   TurnShifter();
 }
 
 void CardThrower::Land(const std::string& side, engine::Node& card, const std::string& code) {
-  const TableView table = Table();
+  TableState& table = Table();
   const bool player = side == "player";
   Codes& hand = player ? table.playerTurnCards : table.opponentTurnCards;
   table.takenBy = side;
@@ -95,7 +95,7 @@ void CardThrower::Land(const std::string& side, engine::Node& card, const std::s
 void CardThrower::TurnShifter() { PassTurn(State().turn.playerTurn); }
 
 void CardThrower::CountDown() {
-  const TableView table = Table();
+  TableState& table = Table();
   if (!table.playerTurnCards.empty() || !table.opponentTurnCards.empty()) StartRoutine(TurnCountDown());
 }
 

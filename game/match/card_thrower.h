@@ -9,7 +9,7 @@
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "game/core/game_controller.h"
-#include "game/match/table_view.h"
+#include "game/match/turn_rules.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ class CardThrower : public GameController {
   using GameController::GameController;
 
  protected:
-  virtual TableView Table() const = 0;
+  virtual TableState& Table() const = 0;
   virtual TableLayout& Layout() const = 0;
   virtual CaptureFlow& Capture() const = 0;
   // The turn's countdown of the table, started after a throw while cards are left in hand.

@@ -11,16 +11,16 @@ void DealManager::DealDeck() {
   deckManager.ClearAllLists();
   deck = GenerateDeck();
   Shuffle(deck, DealRng());
-  DeckState& state = State().deck;
+  TableState& state = State().deck;
   DealCards({deck, jackList, state.firstFourList, state.playerCardList, state.opponentCardList}, DealRng(), Log());
   Ctx().trace.Deal(Now(), state.firstFourList, state.playerCardList, state.opponentCardList);
   deckManager.GenerateCards();
 }
 
 void DealManager::PickTurnCards() {
-  const DeckState& state = State().deck;
-  game::PickTurnCards(state.playerCardList, state.opponentCardList, State().deal.playerTurnCards,
-                      State().deal.opponentTurnCards);
+  const TableState& state = State().deck;
+  game::PickTurnCards(state.playerCardList, state.opponentCardList, State().deck.playerTurnCards,
+                      State().deck.opponentTurnCards);
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ void DeckManager::Start() {
   Get<DealManager>().DealDeck();
   State().logic.gameEnd = false;
   // A match left in the middle of a capture must not leave the new table locked.
-  State().logic.animProtection = false;
+  State().deck.animProtection = false;
   SetText(deckCountText, std::to_string(State().deck.deckCount));
   State().deck.orderProtection = false;
   if (AdsManager* ads = Ctx().ads) {
@@ -39,13 +39,13 @@ void DeckManager::Start() {
 }
 
 void DeckManager::ClearAllLists() {
-  DeckState& deck = State().deck;
+  TableState& deck = State().deck;
   deck.playerCards.clear();
   deck.opponentCards.clear();
   deck.playerCardList.clear();
   deck.opponentCardList.clear();
-  State().deal.playerTurnCards.clear();
-  State().deal.opponentTurnCards.clear();
+  State().deck.playerTurnCards.clear();
+  State().deck.opponentTurnCards.clear();
   deck.cardsInTheMiddle.clear();
   deck.cardsInMiddle.clear();
   deck.usedCards.clear();
@@ -58,7 +58,7 @@ void DeckManager::ClearAllLists() {
   deck.firstThree = true;
   deck.firstTurn = true;
   deck.deckCount = 52;
-  State().logic.lastProtection = false;
+  State().deck.lastProtection = false;
 }
 
 void DeckManager::NewGameClear() {

@@ -30,7 +30,7 @@ class DeckManager : public TableDeck {
   engine::Node* deckObject = nullptr;
 
  protected:
-  TableView Table() const override { return MatchTable(State()); }
+  TableState& Table() const override { return State().deck; }
   TableLayout& Layout() const override;
   engine::Node* DeckAnchor() const override { return deckObject; }
   // The card's touch: queues a player throw if the table accepts one.

@@ -45,7 +45,7 @@ void GameLogic::DeckEnd() {
 void GameLogic::DealCardsButton() {
   // Only the popup of a finished deal deals again, once however often it is pressed, and only once
   // the final pile has reached its taker.
-  if (!deckEndOpen_ || !State().logic.lastProtection || State().logic.gameEnd) return;
+  if (!deckEndOpen_ || !State().deck.lastProtection || State().logic.gameEnd) return;
   if (!State().deck.thrownCards.empty() && !State().deck.lastTaken.empty()) return;
   deckEndOpen_ = false;
   DeckManager& deckManager = Get<DeckManager>();

@@ -13,7 +13,7 @@ class GameLogic : public CaptureFlow {
   void DealCardsButton();
 
  protected:
-  TableView Table() const override { return MatchTable(State()); }
+  TableState& Table() const override { return State().deck; }
   void DealNextHands() override;
   void DeckEnd() override;
 

@@ -34,7 +34,7 @@ std::string CardBackPath(const PlayerPrefs& prefs) {
 }
 
 void TableDeck::GenerateCards() {
-  const TableView table = Table();
+  TableState& table = Table();
   if (table.playerCardList.empty()) {
     Log().Error("Player Does not have Card!");
     return;
@@ -47,7 +47,7 @@ void TableDeck::GenerateCards() {
 }
 
 void TableDeck::DealFirstFour() {
-  const TableView table = Table();
+  TableState& table = Table();
   for (int i = 0; i < kMiddleSize && !table.firstFourList.empty(); ++i) {
     engine::Node& card = CreateCard(PopFront(table.firstFourList));
     // Three lie face down under the fourth, which the layout turns up when it lands.
@@ -57,7 +57,7 @@ void TableDeck::DealFirstFour() {
 }
 
 void TableDeck::DealPlayerCards() {
-  const TableView table = Table();
+  TableState& table = Table();
   for (int i = 0; i < kHandSize && !table.playerCardList.empty(); ++i) {
     engine::Node& card = CreateCard(PopFront(table.playerCardList));
     // It waits on the deck face down; the layout turns it up when it reaches the hand.
@@ -67,7 +67,7 @@ void TableDeck::DealPlayerCards() {
 }
 
 void TableDeck::DealOpponentCards() {
-  const TableView table = Table();
+  TableState& table = Table();
   for (int i = 0; i < kHandSize && !table.opponentCardList.empty(); ++i) {
     // The opponent's codes live only in its hand list until a throw ties one to an object.
     PopFront(table.opponentCardList);
@@ -93,7 +93,7 @@ engine::Node& TableDeck::CreateCard(const std::string& name) {
 }
 
 void TableDeck::CardOrderCheck(const std::string& card) {
-  const TableView table = Table();
+  TableState& table = Table();
   Codes& order = table.throwingOrder;
   if (std::find(order.begin(), order.end(), card) == order.end()) order.push_back(card);
   if (!table.orderProtection) StartRoutine(ThrowInOrder());
@@ -109,7 +109,7 @@ engine::Node* TableDeck::FindPlayerCard(const std::string& code) const {
 }
 
 engine::Routine TableDeck::ThrowInOrder() {
-  const TableView table = Table();
+  TableState& table = Table();
   table.orderProtection = true;
   while (!table.throwingOrder.empty()) {
     const std::string entry = table.throwingOrder.front();

@@ -8,7 +8,7 @@
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "game/core/game_controller.h"
-#include "game/match/table_view.h"
+#include "game/match/turn_rules.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ class TableDeck : public GameController {
   engine::Node* cardHolder = nullptr;
 
  protected:
-  virtual TableView Table() const = 0;
+  virtual TableState& Table() const = 0;
   virtual TableLayout& Layout() const = 0;
   // The object at whose position new cards appear.
   virtual engine::Node* DeckAnchor() const = 0;

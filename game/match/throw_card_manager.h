@@ -15,7 +15,7 @@ class ThrowCardManager : public CardThrower {
   engine::Routine ThrowForOpponent(std::string cardName);
 
  protected:
-  TableView Table() const override { return MatchTable(State()); }
+  TableState& Table() const override { return State().deck; }
   TableLayout& Layout() const override;
   CaptureFlow& Capture() const override;
   engine::Routine TurnCountDown() const override;

@@ -13,7 +13,7 @@ void BotManager::BotPlay() {
 engine::Routine BotManager::BotPlayLogic() {
   // The bot waits until the previous throw has been resolved.
   while (State().deck.takenProtection) co_await engine::NextFrame{};
-  const auto choice = BotImmediateChoice(State().deal.opponentTurnCards, State().deck.cardsInTheMiddle,
+  const auto choice = BotImmediateChoice(State().deck.opponentTurnCards, State().deck.cardsInTheMiddle,
                                          Prefs().GetGameDif(), botPistiCount);
   if (choice) {
     Queue(*choice);
@@ -24,7 +24,7 @@ engine::Routine BotManager::BotPlayLogic() {
 
 engine::Routine BotManager::BotPlayRandomCard() {
   co_await engine::Wait{0};
-  Queue(BotRandomChoice(State().deal.opponentTurnCards, State().deal.playerTurnCards, Prefs().GetGameDif(),
+  Queue(BotRandomChoice(State().deck.opponentTurnCards, State().deck.playerTurnCards, Prefs().GetGameDif(),
                         State().stats.winStreak, BotRng()));
 }
 

@@ -85,7 +85,7 @@ engine::Routine CountDownManager::BotStillNotPlaying() {
     co_await engine::Wait{kWatchStepSeconds};
     waited += kWatchStepSeconds;
     if (waited > kStallSeconds) {
-      const Codes& hand = State().deal.opponentTurnCards;
+      const Codes& hand = State().deck.opponentTurnCards;
       const Codes& queue = State().deck.throwingOrder;
       // A bot card waiting in the queue, or a throw still being resolved, is no stall of the bot's.
       const bool botQueued =

@@ -17,7 +17,7 @@ class AlignmentManager : public TableLayout {
   static constexpr float kCountStepSeconds = 0.15f;
 
  protected:
-  TableView Table() const override { return MatchTable(State()); }
+  TableState& Table() const override { return State().deck; }
   void PlayerTurnManager() override;
   engine::Node* DeckCountLabel() const override { return deckCountText; }
 

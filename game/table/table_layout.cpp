@@ -67,7 +67,7 @@ void ShowTakenPile(engine::Node* stack, int count) {
 }
 
 void TableLayout::AlignTheCards() {
-  const TableView table = Table();
+  TableState& table = Table();
   for (const engine::NodeRef& card : table.playerCards) {
     if (card) card->SetParent(playerContainer, true);
   }
@@ -155,7 +155,7 @@ void TableLayout::Realign(Cards& cards, engine::Node* container, bool player) {
 }
 
 engine::Routine TableLayout::DeckCountDown(int endPoint) {
-  const TableView table = Table();
+  TableState& table = Table();
   if (deckPlaceHolder) deckPlaceHolder->SetActive(table.deckCount != kLastHandsCount);
   const engine::NodeRef plate(deckCountPlate);
   if (plate) plate->localScale = {1, 1};

@@ -7,7 +7,7 @@
 #include "engine/routine.h"
 #include "engine/tween.h"
 #include "game/core/game_controller.h"
-#include "game/match/table_view.h"
+#include "game/match/turn_rules.h"
 
 namespace game {
 
@@ -41,7 +41,7 @@ class TableLayout : public GameController {
   engine::Node* deckCountPlate = nullptr;
 
  protected:
-  virtual TableView Table() const = 0;
+  virtual TableState& Table() const = 0;
   // Runs when every card has reached its place.
   virtual void PlayerTurnManager() = 0;
   // The label the deck count is shown on.

@@ -16,7 +16,7 @@ class AlignmentManagerTutorial : public TableLayout {
   static constexpr double kCountStepSeconds = 0.2;
 
  protected:
-  TableView Table() const override { return TutorialTable(State()); }
+  TableState& Table() const override { return State().tutorial.table; }
   engine::Node* DeckCountLabel() const override;
 };
 

@@ -33,7 +33,7 @@ class CardTutorial : public CardThrower {
   static constexpr engine::Color kRefused{160 / 255.f, 160 / 255.f, 160 / 255.f, 1};
 
  protected:
-  TableView Table() const override { return TutorialTable(State()); }
+  TableState& Table() const override { return State().tutorial.table; }
   TableLayout& Layout() const override;
   CaptureFlow& Capture() const override;
   engine::Routine TurnCountDown() const override;

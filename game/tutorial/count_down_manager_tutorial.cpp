@@ -17,7 +17,7 @@ constexpr std::size_t kFreshHand = 4;
 
 engine::Routine CountDownManagerTutorial::TurnCountDown() {
   co_await engine::Wait{kReleaseSeconds};
-  State().tutorial.cardProtection = false;
+  State().tutorial.table.cardProtection = false;
 }
 
 void CountDownManagerTutorial::IndicatorActions() { FadeIndicator(State().turn.playerTurn == "1", 1.f); }
@@ -33,14 +33,14 @@ void CountDownManagerTutorial::FadeIndicator(bool player, float alpha) {
 
 engine::Routine CountDownManagerTutorial::BotThrowCountDown() {
   co_await engine::Wait{kBotPauseSeconds};
-  const Codes hand = State().tutorial.opponentTurnCards;
+  const Codes hand = State().tutorial.table.opponentTurnCards;
   if (hand.empty()) co_return;
   const int pick = Rng().Range(0, static_cast<int>(hand.size()));
   co_await engine::Wait{hand.size() == kFreshHand ? kBotLeadSeconds : kBotFollowSeconds};
   TutorialManager& tutorial = Get<TutorialManager>();
   tutorial.CardOrderCheck("O-" + hand[static_cast<std::size_t>(pick)]);
   if (State().tutorial.stage == kTutorialLastRulesStage) StartRoutine(tutorial.StateAnimations("state19"));
-  for (const engine::NodeRef& card : State().tutorial.playerContainerList) {
+  for (const engine::NodeRef& card : State().tutorial.table.playerCards) {
     if (!card) continue;
     if (card->image) card->image->color = CardTutorial::kAllowed;
     CardTutorial::SetTouchable(*card.get(), true);

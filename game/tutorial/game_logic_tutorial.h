@@ -14,7 +14,7 @@ class GameLogicTutorial : public CaptureFlow {
   static constexpr double kDeckEndSeconds = 0.3;
 
  protected:
-  TableView Table() const override { return TutorialTable(State()); }
+  TableState& Table() const override { return State().tutorial.table; }
   void DealNextHands() override;
   void DeckEnd() override;
 };

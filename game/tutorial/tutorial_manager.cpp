@@ -26,51 +26,51 @@ std::string_view StepAfterThrow(int stage) {
 }
 
 void TutorialManager::Start() {
-  TutorialState& tutorial = State().tutorial;
+  TableState& table = State().tutorial.table;
   // A tutorial left in the middle of a throw must not leave this one's table locked or holding its
   // objects; after a finished tutorial these are already empty and clear.
-  tutorial.throwingOrder.clear();
-  tutorial.orderProtection = false;
-  tutorial.animProtection = false;
-  tutorial.thrownCards.clear();
-  tutorial.usedCards.clear();
-  tutorial.playerTurnCards.clear();
-  tutorial.opponentTurnCards.clear();
+  table.throwingOrder.clear();
+  table.orderProtection = false;
+  table.animProtection = false;
+  table.thrownCards.clear();
+  table.usedCards.clear();
+  table.playerTurnCards.clear();
+  table.opponentTurnCards.clear();
 
   ClearAllLists();
   SetAllCardForTutorial();
   TutorialPlayerInfo();
   if (gameBg && gameBg->image) gameBg->image->color = kTableColor;
-  tutorial.cardProtection = false;
+  table.cardProtection = false;
   Get<ScoreManager>().ClearAllScores();
   // The opponent opens: no hand card can go before its first scripted throw passes the turn.
   State().turn.playerTurn = std::string("2");
   deckCountText = Scene().Find("DeckCount");
-  SetText(deckCountText, std::to_string(tutorial.deckCount));
+  SetText(deckCountText, std::to_string(table.deckCount));
   Ctx().trace.MatchStart(Now(), "opponent");
-  Ctx().trace.Deal(Now(), tutorial.firstFourCards, tutorial.playerOneCardList, tutorial.playerTwoCardList);
+  Ctx().trace.Deal(Now(), table.firstFourList, table.playerCardList, table.opponentCardList);
   StartRoutine(StateAnimations("state01"));
 }
 
 void TutorialManager::ClearAllLists() {
   TutorialState& tutorial = State().tutorial;
-  tutorial.playerContainerList.clear();
-  tutorial.opponentContainerList.clear();
-  tutorial.cardsInTheMiddle.clear();
-  tutorial.cardsInMiddle.clear();
+  tutorial.table.playerCards.clear();
+  tutorial.table.opponentCards.clear();
+  tutorial.table.cardsInTheMiddle.clear();
+  tutorial.table.cardsInMiddle.clear();
   tutorial.stage = 0;
-  tutorial.takenProtection = false;
-  tutorial.firstThree = true;
-  tutorial.firstTurn = true;
-  tutorial.deckCount = 52;
-  tutorial.lastProtection = false;
+  tutorial.table.takenProtection = false;
+  tutorial.table.firstThree = true;
+  tutorial.table.firstTurn = true;
+  tutorial.table.deckCount = 52;
+  tutorial.table.lastProtection = false;
 }
 
 void TutorialManager::SetAllCardForTutorial() {
-  TutorialState& tutorial = State().tutorial;
-  tutorial.playerOneCardList = ToCodes(kTutorialPlayerCards);
-  tutorial.playerTwoCardList = ToCodes(kTutorialOpponentCards);
-  tutorial.firstFourCards = ToCodes(kTutorialMiddleCards);
+  TableState& table = State().tutorial.table;
+  table.playerCardList = ToCodes(kTutorialPlayerCards);
+  table.opponentCardList = ToCodes(kTutorialOpponentCards);
+  table.firstFourList = ToCodes(kTutorialMiddleCards);
 }
 
 void TutorialManager::TutorialPlayerInfo() {
@@ -85,9 +85,9 @@ void TutorialManager::TutorialPlayerInfo() {
 }
 
 void TutorialManager::PickTurnCards() {
-  TutorialState& tutorial = State().tutorial;
-  game::PickTurnCards(tutorial.playerOneCardList, tutorial.playerTwoCardList, tutorial.playerTurnCards,
-                      tutorial.opponentTurnCards);
+  TableState& table = State().tutorial.table;
+  game::PickTurnCards(table.playerCardList, table.opponentCardList, table.playerTurnCards,
+                      table.opponentTurnCards);
 }
 
 TableLayout& TutorialManager::Layout() const { return Get<AlignmentManagerTutorial>(); }

@@ -56,7 +56,7 @@ class TutorialManager : public TableDeck {
   static constexpr engine::Color kTableColor{24 / 255.f, 105 / 255.f, 18 / 255.f, 1};
 
  protected:
-  TableView Table() const override { return TutorialTable(State()); }
+  TableState& Table() const override { return State().tutorial.table; }
   TableLayout& Layout() const override;
   engine::Node* DeckAnchor() const override { return managerObject; }
   // Tutorial cards carry whether the script lets them be thrown.

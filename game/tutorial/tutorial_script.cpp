@@ -145,7 +145,7 @@ void TutorialManager::StepThreeCards() {
 // "Only these cards are worth points": the viewer closes and the scoring cards slide in.
 engine::Routine TutorialManager::StepPoints() {
   if (auto* threeCards = TryGet<ThreeCardManager>()) threeCards->HideThreeCards();
-  State().tutorial.firstThree = false;
+  State().tutorial.table.firstThree = false;
   HidePanel(5);
   ShowPanel(6);
   EnableButton(6, false);

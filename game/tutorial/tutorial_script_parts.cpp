@@ -119,7 +119,7 @@ void TutorialManager::ArrowBob(int panel, bool both) {
 }
 
 void TutorialManager::CardPrompt(int panel, const std::string& code) {
-  for (const engine::NodeRef& card : State().tutorial.playerContainerList) {
+  for (const engine::NodeRef& card : State().tutorial.table.playerCards) {
     if (!card) continue;
     const bool prompted = card->Name() == code;
     if (card->image) card->image->color = prompted ? CardTutorial::kAllowed : CardTutorial::kRefused;
@@ -134,7 +134,7 @@ void TutorialManager::CardPrompt(int panel, const std::string& code) {
 void TutorialManager::OpponentThrow(const std::string& code) { CardOrderCheck("O-" + code); }
 
 void TutorialManager::SetHandCards(bool touchable) {
-  for (const engine::NodeRef& card : State().tutorial.playerContainerList) {
+  for (const engine::NodeRef& card : State().tutorial.table.playerCards) {
     if (!card) continue;
     if (card->image) card->image->color = touchable ? CardTutorial::kAllowed : CardTutorial::kRefused;
     CardTutorial::SetTouchable(*card.get(), touchable);

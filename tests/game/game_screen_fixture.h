@@ -206,9 +206,9 @@ class GameScreenFixture : public ::testing::Test, public TraceObserver {
 
   // Whether a touch on a hand card would be thrown now.
   bool TableAcceptsThrow() const {
-    const DeckState& deck = state_.deck;
+    const TableState& deck = state_.deck;
     return state_.turn.playerTurn == "1" && !deck.cardProtection && !deck.takenProtection && !deck.orderProtection &&
-           !state_.logic.animProtection && !state_.logic.gameEnd && !state_.deal.playerTurnCards.empty();
+           !state_.deck.animProtection && !state_.logic.gameEnd && !state_.deck.playerTurnCards.empty();
   }
   // Waits for the player's turn and touches the card of that code.
   void ThrowWhenAccepted(const std::string& code, double maxSeconds = 30) {
@@ -218,20 +218,20 @@ class GameScreenFixture : public ::testing::Test, public TraceObserver {
     Frame();
   }
   bool InPlayerHand(const std::string& code) const {
-    const Codes& hand = state_.deal.playerTurnCards;
+    const Codes& hand = state_.deck.playerTurnCards;
     return std::find(hand.begin(), hand.end(), code) != hand.end();
   }
   // Whether every card of the deal has been thrown.
   bool DealPlayedOut() const {
-    const DeckState& deck = state_.deck;
+    const TableState& deck = state_.deck;
     return !deck.firstTurn && deck.playerCardList.empty() && deck.opponentCardList.empty() &&
-           state_.deal.playerTurnCards.empty() && state_.deal.opponentTurnCards.empty();
+           state_.deck.playerTurnCards.empty() && state_.deck.opponentTurnCards.empty();
   }
   // Plays the player's first card at every turn until the deal's last card has been thrown.
   void PlayOutDeal(double maxSeconds = 200) {
     ASSERT_TRUE(RunUntil(
         [&] {
-          if (TableAcceptsThrow()) engine_->TapNode(state_.deal.playerTurnCards.front());
+          if (TableAcceptsThrow()) engine_->TapNode(state_.deck.playerTurnCards.front());
           return DealPlayedOut();
         },
         maxSeconds))
@@ -273,11 +273,10 @@ class GameScreenFixture : public ::testing::Test, public TraceObserver {
   // Every card of a running deal is in exactly one place: a hand, the middle, a taken pile, or
   // still to be dealt; and what each list says agrees with the objects on the table.
   ::testing::AssertionResult CardsConserved() {
-    const DeckState& deck = state_.deck;
-    const DealState& deal = state_.deal;
-    Codes all = deal.playerTurnCards;
+    const TableState& deck = state_.deck;
+    Codes all = deck.playerTurnCards;
     for (const Codes* list :
-         {&deal.opponentTurnCards, &deck.playerCardList, &deck.opponentCardList, &deck.firstFourList}) {
+         {&deck.opponentTurnCards, &deck.playerCardList, &deck.opponentCardList, &deck.firstFourList}) {
       all.insert(all.end(), list->begin(), list->end());
     }
     for (const Cards* objects : {&deck.thrownCards, &deck.usedCards}) {
@@ -288,12 +287,12 @@ class GameScreenFixture : public ::testing::Test, public TraceObserver {
     if (all.size() != 52 || distinct.size() != 52) {
       return ::testing::AssertionFailure() << all.size() << " cards, " << distinct.size() << " distinct";
     }
-    if (Names(deck.playerCards) != deal.playerTurnCards) {
+    if (Names(deck.playerCards) != deck.playerTurnCards) {
       return ::testing::AssertionFailure() << "the player's objects do not match the player's hand";
     }
-    if (deck.opponentCards.size() != deal.opponentTurnCards.size()) {
+    if (deck.opponentCards.size() != deck.opponentTurnCards.size()) {
       return ::testing::AssertionFailure() << "the bot holds " << deck.opponentCards.size() << " objects for "
-                                           << deal.opponentTurnCards.size() << " codes";
+                                           << deck.opponentTurnCards.size() << " codes";
     }
     if (Names(deck.thrownCards) != deck.cardsInTheMiddle) {
       return ::testing::AssertionFailure() << "the middle's objects do not match its codes";

@@ -154,7 +154,7 @@ TEST_F(CaptureFlowTest, BotWaitsUntilTheCaptureHasSettled) {
   ASSERT_TRUE(RunUntil([&] { return Last("capture").has_value(); }, 1));
   const double captured = engine_->Time();
   // The pile rests 0.3 s, flies 0.3 s; the table is held until 0.6 s after the capture.
-  RunUntil([&] { return !state_.deck.takenProtection && !state_.logic.animProtection; }, 2);
+  RunUntil([&] { return !state_.deck.takenProtection && !state_.deck.animProtection; }, 2);
   EXPECT_NEAR(engine_->Time() - captured, 0.6, 1.5 / 60);
   ASSERT_TRUE(RunUntil([&] { return Events("throw").size() == 2; }, 1));
   const Event botThrow = Events("throw").at(1);

@@ -77,7 +77,7 @@ TEST_F(CountDownTest, LastThrowOfAHandPairOpensNoTurnUntilTheNextHandsAreLaidOut
   StartMatch(QuietDeal());
   ASSERT_TRUE(RunUntil(
       [&] {
-        if (TableAcceptsThrow()) engine_->TapNode(state_.deal.playerTurnCards.front());
+        if (TableAcceptsThrow()) engine_->TapNode(state_.deck.playerTurnCards.front());
         return Events("throw").size() == 8;
       },
       30));
@@ -97,7 +97,7 @@ TEST_F(CountDownTest, WatchdogThrowsTheFirstCardOfAStalledBot) {
   state_.logic.gameEnd = true;
   Run(0.6);
   state_.logic.gameEnd = false;
-  const std::string first = state_.deal.opponentTurnCards.front();
+  const std::string first = state_.deck.opponentTurnCards.front();
   Run(14);
   EXPECT_FALSE(Last("throw")) << "no throw before the stall has lasted 15 s";
   ASSERT_TRUE(RunUntil([&] { return Last("throw").has_value(); }, 2));

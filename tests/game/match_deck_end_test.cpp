@@ -147,7 +147,7 @@ TEST_F(NewDeckTest, DealsAlternateTheirOpenerAndTheFirstAndFourthShowAnAd) {
     const std::size_t throwsBefore = Events("throw").size();
     ASSERT_TRUE(RunUntil(
         [&] {
-          if (TableAcceptsThrow()) engine_->TapNode(state_.deal.playerTurnCards.front());
+          if (TableAcceptsThrow()) engine_->TapNode(state_.deck.playerTurnCards.front());
           return Events("throw").size() > throwsBefore;
         },
         10));
@@ -160,7 +160,7 @@ TEST_F(NewDeckTest, DealsAlternateTheirOpenerAndTheFirstAndFourthShowAnAd) {
     // The deck picture goes with the last hands and the counter ends at 0.
     ASSERT_TRUE(RunUntil(
         [&] {
-          if (TableAcceptsThrow()) engine_->TapNode(state_.deal.playerTurnCards.front());
+          if (TableAcceptsThrow()) engine_->TapNode(state_.deck.playerTurnCards.front());
           return state_.deck.deckCount < 8;
         },
         200));

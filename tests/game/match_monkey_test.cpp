@@ -60,7 +60,7 @@ TEST_F(MonkeyTest, TapsAnywhereNeverBreakTheTableAndMatchesStillEnd) {
       }
       return;
     }
-    if (!state_.deck.firstTurn && !state_.logic.lastProtection) {
+    if (!state_.deck.firstTurn && !state_.deck.lastProtection) {
       ++framesChecked;
       ASSERT_TRUE(CardsConserved()) << "at " << engine_->Time();
     }
@@ -79,7 +79,7 @@ TEST_F(MonkeyTest, TapsAnywhereNeverBreakTheTableAndMatchesStillEnd) {
       const std::string& name = names[pick(names.size())];
       for (int i = 0; i < 3; ++i) engine_->TapNode(name);
     }
-    const Codes& hand = state_.deal.playerTurnCards;
+    const Codes& hand = state_.deck.playerTurnCards;
     if (!hand.empty() && chance(0.05)) engine_->TapNode(hand[pick(hand.size())]);
   };
 

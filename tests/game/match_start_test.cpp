@@ -32,8 +32,8 @@ TEST_F(MatchStartTest, FirstHandsAndMiddleAreMadeFromTheDeal) {
   EXPECT_THAT(hand.lists.at("player"), ElementsAre("C05", "H06", "C10", "D08"));
   EXPECT_THAT(hand.lists.at("opponent"), ElementsAre("S06", "H10", "D10", "S10"));
 
-  const DeckState& deck = state_.deck;
-  EXPECT_EQ(Names(deck.playerCards), state_.deal.playerTurnCards);
+  const TableState& deck = state_.deck;
+  EXPECT_EQ(Names(deck.playerCards), state_.deck.playerTurnCards);
   EXPECT_THAT(Names(deck.opponentCards), ElementsAre("UNCard", "UNCard", "UNCard", "UNCard"));
   EXPECT_THAT(deck.cardsInTheMiddle, ElementsAre("C01", "D13", "H04", "S13"));
   // The deal's lists lost four codes each from the front; the middle's codes became objects.
@@ -173,7 +173,7 @@ TEST_F(MatchStartTest, ClearingADealKeepsTheTurnAndTheThrowLocks) {
     EXPECT_FALSE(s->deck.takenProtection);
     EXPECT_TRUE(s->deck.firstThree && s->deck.firstTurn);
     EXPECT_EQ(s->deck.deckCount, 52);
-    EXPECT_TRUE(s->deck.thrownCards.empty() && s->deck.cardsInTheMiddle.empty() && s->deal.playerTurnCards.empty());
+    EXPECT_TRUE(s->deck.thrownCards.empty() && s->deck.cardsInTheMiddle.empty() && s->deck.playerTurnCards.empty());
   }
   EXPECT_EQ(state_.score.scoreInTheMiddle, 0);
 
@@ -189,14 +189,14 @@ TEST_F(MatchStartTest, ClearingADealKeepsTheTurnAndTheThrowLocks) {
 TEST_F(MatchStartTest, MatchLeftDuringACaptureDoesNotLockTheNextOne) {
   StartMatch(PointedMiddle());
   ThrowWhenAccepted("C10");  // a jack takes the middle
-  ASSERT_TRUE(RunUntil([&] { return state_.logic.animProtection; }, 1));
+  ASSERT_TRUE(RunUntil([&] { return state_.deck.animProtection; }, 1));
   engine_->LoadScreen("Lobby");
   Frame();
   // Nothing of the old table runs on: its flights and timers are gone with it.
   const AppState leftBehind = state_;
   Run(2);
   EXPECT_EQ(state_.deck.cardsInTheMiddle, leftBehind.deck.cardsInTheMiddle);
-  EXPECT_EQ(state_.logic.animProtection, leftBehind.logic.animProtection);
+  EXPECT_EQ(state_.deck.animProtection, leftBehind.deck.animProtection);
   EXPECT_EQ(state_.deck.usedCards.size(), leftBehind.deck.usedCards.size());
 
   StartMatch(PointedMiddle());

@@ -34,7 +34,7 @@ TEST_F(ThrowTest, TouchesAreIgnoredWhileTheTableIsBusy) {
   } cases[] = {
       {"bot on turn", [](AppState& s, bool on) { s.turn.playerTurn = on ? "2" : "1"; }},
       {"a throw being resolved", [](AppState& s, bool on) { s.deck.takenProtection = on; }},
-      {"a capture animating", [](AppState& s, bool on) { s.logic.animProtection = on; }},
+      {"a capture animating", [](AppState& s, bool on) { s.deck.animProtection = on; }},
       {"the queue running", [](AppState& s, bool on) { s.deck.orderProtection = on; }},
   };
   StartOnPlayersTurn();
@@ -85,7 +85,7 @@ TEST_F(ThrowTest, PlayersThrowPassesTheTurnAtOnceAndLandsAtTheDrawnSpot) {
   Frame();
   EXPECT_EQ(state_.turn.playerTurn, "2");
   EXPECT_TRUE(state_.deck.cardProtection);
-  EXPECT_THAT(state_.deal.playerTurnCards, ElementsAre("C08", "D12", "S09"));
+  EXPECT_THAT(state_.deck.playerTurnCards, ElementsAre("C08", "D12", "S09"));
   const Event thrown = *Last("throw");
   EXPECT_THAT(thrown.lists.at("hand"), ElementsAre("H07", "C08", "D12", "S09"));
   EXPECT_THAT(thrown.lists.at("middle"), ElementsAre("C02", "D03", "H04", "S05"));
@@ -118,7 +118,7 @@ TEST_F(ThrowTest, BotThrowsOneOfItsFaceDownObjectsShowingTheNamedCard) {
   EXPECT_EQ(picked->image->sprite.path, "Images/Cards/Classic/" + code);
   EXPECT_EQ(state_.deck.thrownCards.back(), picked);
   EXPECT_EQ(state_.deck.opponentCards.size(), 3u);
-  EXPECT_EQ(std::count(state_.deal.opponentTurnCards.begin(), state_.deal.opponentTurnCards.end(), code), 0);
+  EXPECT_EQ(std::count(state_.deck.opponentTurnCards.begin(), state_.deck.opponentTurnCards.end(), code), 0);
   EXPECT_EQ(state_.turn.playerTurn, "1");
   EXPECT_TRUE(CardsConserved());
 }

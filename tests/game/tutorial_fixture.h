@@ -68,7 +68,7 @@ class TutorialFixture : public ::testing::Test {
       const bool shown = panel && panel->ActiveInHierarchy();
       if (shown && std::find(shownPanels_.begin(), shownPanels_.end(), n) == shownPanels_.end()) {
         shownPanels_.push_back(n);
-        if (n == 18) handWhenRulesShown_ = static_cast<int>(state_.tutorial.playerTurnCards.size());
+        if (n == 18) handWhenRulesShown_ = static_cast<int>(state_.tutorial.table.playerTurnCards.size());
       }
     }
   }
@@ -111,14 +111,14 @@ class TutorialFixture : public ::testing::Test {
   std::string PanelText(int n, const std::string& child) const { return TextOf(Panel(n)->Child(child)); }
 
   engine::Node* HandCard(const std::string& code) const {
-    for (const engine::NodeRef& card : state_.tutorial.playerContainerList) {
+    for (const engine::NodeRef& card : state_.tutorial.table.playerCards) {
       if (card && card->Name() == code) return card.get();
     }
     return nullptr;
   }
   // A touch on a hand card now would be thrown at once.
   bool TableTakesThrow() const {
-    const TutorialState& t = state_.tutorial;
+    const TableState& t = state_.tutorial.table;
     return state_.turn.playerTurn == "1" && !t.cardProtection && !t.takenProtection && !t.orderProtection &&
            !t.animProtection;
   }
@@ -136,11 +136,11 @@ class TutorialFixture : public ::testing::Test {
   void ThrowPrompted(const std::string& code, bool othersFirst = false) {
     ASSERT_TRUE(RunUntil([&] { return CanThrow(code); })) << code << " was never let go";
     if (othersFirst) {
-      for (const std::string& other : state_.tutorial.playerTurnCards) {
+      for (const std::string& other : state_.tutorial.table.playerTurnCards) {
         if (other == code) continue;
         engine_->TapNode(other);
         Frame();
-        EXPECT_TRUE(state_.tutorial.throwingOrder.empty()) << "a touch on " << other << " queued a throw";
+        EXPECT_TRUE(state_.tutorial.table.throwingOrder.empty()) << "a touch on " << other << " queued a throw";
         EXPECT_NE(HandCard(other), nullptr) << other << " left the hand";
       }
     }
@@ -171,7 +171,7 @@ class TutorialFixture : public ::testing::Test {
           if (PanelWaits(18)) {
             engine_->TapNode("state18");
           } else if (TableTakesThrow()) {
-            for (const engine::NodeRef& card : state_.tutorial.playerContainerList) {
+            for (const engine::NodeRef& card : state_.tutorial.table.playerCards) {
               if (card && CardTutorial::Touchable(*card.get())) {
                 engine_->TapNode(card->Name());
                 break;

@@ -32,16 +32,16 @@ TEST_F(TutorialTest, StartSetsUpTheFixedDealWithTheOpponentOnTurn) {
   state_.deck.cardsInTheMiddle = {"H05"};
   StartTutorial();
 
-  const TutorialState& t = state_.tutorial;
-  EXPECT_EQ(t.playerOneCardList, Fixed(kTutorialPlayerCards));
-  EXPECT_EQ(t.playerTwoCardList, Fixed(kTutorialOpponentCards));
-  EXPECT_EQ(t.firstFourCards, Fixed(kTutorialMiddleCards));
-  EXPECT_EQ(t.stage, 0);
+  const TableState& t = state_.tutorial.table;
+  EXPECT_EQ(t.playerCardList, Fixed(kTutorialPlayerCards));
+  EXPECT_EQ(t.opponentCardList, Fixed(kTutorialOpponentCards));
+  EXPECT_EQ(t.firstFourList, Fixed(kTutorialMiddleCards));
+  EXPECT_EQ(state_.tutorial.stage, 0);
   EXPECT_TRUE(t.firstThree);
   EXPECT_TRUE(t.firstTurn);
   EXPECT_FALSE(t.cardProtection);
   EXPECT_EQ(t.deckCount, 52);
-  EXPECT_TRUE(t.playerContainerList.empty()) << "no card is dealt before the second step";
+  EXPECT_TRUE(t.playerCards.empty()) << "no card is dealt before the second step";
   EXPECT_EQ(state_.turn.playerTurn, "2");
   EXPECT_EQ(state_.score.playerScore, 0);
   EXPECT_EQ(state_.deck.cardsInTheMiddle, Codes{"H05"}) << "the match's state is not the tutorial's";
@@ -64,23 +64,23 @@ TEST_F(TutorialTest, TheSecondStepDealsTheMiddleAndTheFirstHands) {
   // Nothing can be thrown while the opponent is on turn, before its first throw.
   engine_->TapNode("D10");
   Run(0.5);
-  EXPECT_TRUE(state_.tutorial.throwingOrder.empty());
+  EXPECT_TRUE(state_.tutorial.table.throwingOrder.empty());
 
-  const TutorialState& t = state_.tutorial;
+  const TableState& t = state_.tutorial.table;
   EXPECT_EQ(Names(t.cardsInMiddle), (Codes{"D04", "H06", "C07", "D03"}));
   EXPECT_EQ(SpriteOf(t.cardsInMiddle[0].get()), "Images/Cards/BackofCards/BlueBack");
   EXPECT_EQ(SpriteOf(t.cardsInMiddle[2].get()), "Images/Cards/BackofCards/BlueBack");
-  EXPECT_EQ(Names(t.playerContainerList), (Codes{"D10", "H04", "C11", "S12"}));
-  EXPECT_EQ(Names(t.opponentContainerList), (Codes{"UNCard", "UNCard", "UNCard", "UNCard"}));
+  EXPECT_EQ(Names(t.playerCards), (Codes{"D10", "H04", "C11", "S12"}));
+  EXPECT_EQ(Names(t.opponentCards), (Codes{"UNCard", "UNCard", "UNCard", "UNCard"}));
   EXPECT_EQ(t.playerTurnCards, (Codes{"D10", "H04", "C11", "S12"}));
   EXPECT_EQ(t.opponentTurnCards, (Codes{"H08", "S11", "C12", "S13"}));
-  EXPECT_EQ(t.playerOneCardList.size(), 20u);
-  EXPECT_EQ(t.playerTwoCardList.size(), 20u);
+  EXPECT_EQ(t.playerCardList.size(), 20u);
+  EXPECT_EQ(t.opponentCardList.size(), 20u);
 
   Run(2.4);
   EXPECT_EQ(TextOf(Find("DeckCount")), "40");
   EXPECT_EQ(SpriteOf(t.cardsInMiddle[3].get()), "Images/Cards/Classic/D03");
-  EXPECT_EQ(SpriteOf(t.playerContainerList[0].get()), "Images/Cards/Classic/D10");
+  EXPECT_EQ(SpriteOf(t.playerCards[0].get()), "Images/Cards/Classic/D10");
   EXPECT_EQ(t.cardsInTheMiddle, (Codes{"D04", "H06", "C07", "D03"}));
   EXPECT_EQ(state_.threeCard.firstCard, "D04");
   EXPECT_EQ(state_.threeCard.thirdCard, "C07");
@@ -104,7 +104,7 @@ TEST_F(TutorialTest, ThePlayersFirstCaptureShowsTheThreeClosedCards) {
   TouchPanel(5);
   Run(0.5);
   EXPECT_EQ(Find("ThreeCardContainer"), nullptr);
-  EXPECT_FALSE(state_.tutorial.firstThree);
+  EXPECT_FALSE(state_.tutorial.table.firstThree);
 }
 
 TEST_F(TutorialTest, EachThrowLeadsToTheNextStepAndOnlyThePromptedCardGoes) {
@@ -137,22 +137,22 @@ TEST_F(TutorialTest, AtStepSixteenEveryHandCardIsGreyAndRefusesTouches) {
   ASSERT_TRUE(RunUntil([&] { return PanelWaits(16); }, 5));
   Run(1.5);  // the third hand pair has been laid out and the player is on turn
 
-  const TutorialState& t = state_.tutorial;
+  const TableState& t = state_.tutorial.table;
   ASSERT_EQ(t.playerTurnCards, (Codes{"D07", "H11", "C10", "S04"}));
-  for (const engine::NodeRef& card : t.playerContainerList) {
+  for (const engine::NodeRef& card : t.playerCards) {
     EXPECT_FALSE(CardTutorial::Touchable(*card.get())) << card->Name();
     EXPECT_EQ(card->image->color.r, CardTutorial::kRefused.r) << card->Name();
     engine_->TapNode(card->Name());
     Frame();
     EXPECT_TRUE(t.throwingOrder.empty()) << "a touch on " << card->Name() << " queued a throw";
   }
-  EXPECT_EQ(t.stage, 8);
+  EXPECT_EQ(state_.tutorial.stage, 8);
 
   // Free play releases them once the opponent has opened the hand pair.
   TouchPanel(16);
   TouchPanel(17);
   ASSERT_TRUE(RunUntil([&] { return CanThrow("D07"); }, 5));
-  for (const engine::NodeRef& card : t.playerContainerList) {
+  for (const engine::NodeRef& card : t.playerCards) {
     EXPECT_TRUE(CardTutorial::Touchable(*card.get())) << card->Name();
     EXPECT_EQ(card->image->color.r, CardTutorial::kAllowed.r) << card->Name();
   }
