@@ -7,16 +7,8 @@
 
 namespace game {
 
-class InGameSettings : public GameController {
- public:
-  using GameController::GameController;
-  void SettingsToggleButton();
-  void QuestionToggleButton();
-  void QuestionButtonYes();
-  void SetSoundToggle();
-  // The leave question's toggle routine that QuestionToggleButton starts.
-  engine::Routine SettingsQuestionToggle();
-
+// The menu's and the leave question's scene objects, made by the screen builder and handed over whole.
+struct InGameMenuNodes {
   engine::Node* settingBlack = nullptr;
   engine::Node* settingPopup = nullptr;
   engine::Node* questionBlack = nullptr;
@@ -25,6 +17,17 @@ class InGameSettings : public GameController {
   engine::Node* questionYes = nullptr;
   engine::Node* questionNo = nullptr;
   engine::Node* soundButtonIcon = nullptr;
+};
+
+class InGameSettings : public GameController, public InGameMenuNodes {
+ public:
+  using GameController::GameController;
+  void SettingsToggleButton();
+  void QuestionToggleButton();
+  void QuestionButtonYes();
+  void SetSoundToggle();
+  // The leave question's toggle routine that QuestionToggleButton starts.
+  engine::Routine SettingsQuestionToggle();
 
  private:
   engine::Routine SettingsPopupToggle();

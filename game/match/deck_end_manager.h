@@ -7,11 +7,8 @@
 
 namespace game {
 
-class DeckEndManager : public GameController {
- public:
-  using GameController::GameController;
-  engine::Routine DeckEndPopup();
-
+// The popup's scene objects, made by the screen builder and handed over whole.
+struct DeckEndPopupNodes {
   engine::Node* endTurnBlack = nullptr;
   engine::Node* endTurnPopup = nullptr;
   engine::Node* titleTxt = nullptr;
@@ -22,6 +19,12 @@ class DeckEndManager : public GameController {
   engine::Node* playerPistiTxt = nullptr;
   engine::Node* opponentScoreTxt = nullptr;
   engine::Node* opponentPistiTxt = nullptr;
+};
+
+class DeckEndManager : public GameController, public DeckEndPopupNodes {
+ public:
+  using GameController::GameController;
+  engine::Routine DeckEndPopup();
 
   static constexpr engine::Color kGreen{92 / 255.f, 1, 107 / 255.f, 1};
   static constexpr engine::Color kRed{1, 87 / 255.f, 87 / 255.f, 1};

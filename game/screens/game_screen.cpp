@@ -63,69 +63,23 @@ void AddTableControllers(engine::Screen& screen, GameContext& context, const Tab
   WireTakenStacks(screen.Add<GameLogic>(context), t);
 }
 
-void AddDeckEnd(engine::Screen& screen, GameContext& context, const DeckEndNodes& d) {
-  auto& deckEnd = screen.Add<DeckEndManager>(context);
-  deckEnd.endTurnBlack = d.endTurnBlack;
-  deckEnd.endTurnPopup = d.endTurnPopup;
-  deckEnd.titleTxt = d.titleTxt;
-  deckEnd.dealCardsTxt = d.dealCardsTxt;
-  deckEnd.playerPicture = d.playerPicture;
-  deckEnd.opponentPicture = d.opponentPicture;
-  deckEnd.playerScoreTxt = d.playerScoreTxt;
-  deckEnd.playerPistiTxt = d.playerPistiTxt;
-  deckEnd.opponentScoreTxt = d.opponentScoreTxt;
-  deckEnd.opponentPistiTxt = d.opponentPistiTxt;
+void AddDeckEnd(engine::Screen& screen, GameContext& context, const DeckEndPopupNodes& d) {
+  static_cast<DeckEndPopupNodes&>(screen.Add<DeckEndManager>(context)) = d;
 }
 
-void AddEffects(engine::Screen& screen, GameContext& context, const TableNodes& t, const ThreeCardNodes& o) {
+void AddEffects(engine::Screen& screen, GameContext& context, const TableNodes& t, const ThreeCardOverlayNodes& o) {
   auto& align = screen.Add<AlignmentManager>(context);
   WireLayout(align, t);
   align.deckCountText = t.deckCountText;
   AddCaptureEffects(screen, context, t, o);
 }
 
-void AddEndGame(engine::Screen& screen, GameContext& context, const EndGameNodes& e) {
-  auto& end = screen.Add<EndGameManager>(context);
-  end.endWinPopup = e.win.popup;
-  end.endLosePopup = e.lose.popup;
-  end.endGameBg = e.endGameBg;
-  end.celebration = e.celebration;
-  end.playerWinName = e.win.playerName;
-  end.opponentWinName = e.win.opponentName;
-  end.playerLoseName = e.lose.playerName;
-  end.opponentLoseName = e.lose.opponentName;
-  end.playerWinScore = e.win.playerScore;
-  end.opponentWinScore = e.win.opponentScore;
-  end.playerLoseScore = e.lose.playerScore;
-  end.opponentLoseScore = e.lose.opponentScore;
-  end.playerWinPistiScore = e.win.playerPisti;
-  end.opponentWinPistiScore = e.win.opponentPisti;
-  end.playerLosePistiScore = e.lose.playerPisti;
-  end.opponentLosePistiScore = e.lose.opponentPisti;
-  end.popupWinTitle = e.win.title;
-  end.popupLoseTitle = e.lose.title;
-  end.playerWinPicture = e.win.playerPicture;
-  end.opponentWinPicture = e.win.opponentPicture;
-  end.playerLosePicture = e.lose.playerPicture;
-  end.opponentLosePicture = e.lose.opponentPicture;
-  end.playerWinNormal = e.win.playerLevel;
-  end.opponentWinNormal = e.win.opponentLevel;
-  end.playerLoseNormal = e.lose.playerLevel;
-  end.opponentLoseNormal = e.lose.opponentLevel;
-  end.normalButton = e.win.playAgain;
-  end.buttonLoseText = e.lose.playAgainLabel;
+void AddEndGame(engine::Screen& screen, GameContext& context, const EndGamePopupNodes& e) {
+  static_cast<EndGamePopupNodes&>(screen.Add<EndGameManager>(context)) = e;
 }
 
-void AddMenu(engine::Screen& screen, GameContext& context, const MenuNodes& m) {
-  auto& menu = screen.Add<InGameSettings>(context);
-  menu.settingBlack = m.settingBlack;
-  menu.settingPopup = m.settingPopup;
-  menu.questionBlack = m.questionBlack;
-  menu.questionPopup = m.questionPopup;
-  menu.questionTxt = m.questionTxt;
-  menu.questionYes = m.questionYes;
-  menu.questionNo = m.questionNo;
-  menu.soundButtonIcon = m.soundButtonIcon;
+void AddMenu(engine::Screen& screen, GameContext& context, const InGameMenuNodes& m) {
+  static_cast<InGameMenuNodes&>(screen.Add<InGameSettings>(context)) = m;
 }
 
 void AddMatch(engine::Screen& screen, GameContext& context, const TableNodes& t) {
@@ -144,10 +98,10 @@ void BuildGameScreen(engine::Screen& screen, GameContext& context) {
   const TableNodes table = BuildTable(screen, root);
   engine::Node& popups = build::Group(root, "Popups");
   popups.layer = "Popup";
-  const ThreeCardNodes overlay = BuildThreeCardOverlay(screen, popups);
-  const DeckEndNodes deckEnd = BuildDeckEndPopup(screen, popups);
-  const MenuNodes menu = BuildMenu(screen, *table.hud, popups, context.prefs.GetGameVolume() != 0);
-  const EndGameNodes endGame = BuildEndGamePopups(screen, popups);
+  const ThreeCardOverlayNodes overlay = BuildThreeCardOverlay(screen, popups);
+  const DeckEndPopupNodes deckEnd = BuildDeckEndPopup(screen, popups);
+  const InGameMenuNodes menu = BuildMenu(screen, *table.hud, popups, context.prefs.GetGameVolume() != 0);
+  const EndGamePopupNodes endGame = BuildEndGamePopups(screen, popups);
 
   screen.Add<SoundManager>(context);
   AddTableControllers(screen, context, table);

@@ -19,9 +19,9 @@ constexpr float kQuestionPanelPx = 1000;
 InGameSettings& Menu(engine::Screen& screen) { return screen.Get<InGameSettings>(); }
 }  // namespace
 
-MenuNodes BuildMenu(engine::Screen& screen, engine::Node& hud, engine::Node& popups, bool soundOn) {
+InGameMenuNodes BuildMenu(engine::Screen& screen, engine::Node& hud, engine::Node& popups, bool soundOn) {
   engine::Engine& engine = screen.GetEngine();
-  MenuNodes n;
+  InGameMenuNodes n;
   PictureButton(engine, hud, "MenuButton", "UI/ButtonRound", 130, 130, kMenuButtonX, kMenuButtonY,
                 [&screen] { Menu(screen).SettingsToggleButton(); }, "UI/IconMenu", 76);
 

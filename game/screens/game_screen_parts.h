@@ -1,7 +1,7 @@
 #pragma once
 // The pieces of the Game screen's builder: the table, the popups and the in-game menu, each made
-// by its own function, and the few widgets they share. The builder wires the nodes into the
-// controllers afterwards.
+// by its own function, and the few widgets they share. Each popup's nodes are its controller's own
+// struct, handed over whole; the table's nodes are shared out among the controllers that use them.
 
 #include <functional>
 #include <string>
@@ -10,8 +10,11 @@
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/screen.h"
+#include "game/lobby/in_game_settings.h"
+#include "game/match/deck_end_manager.h"
 #include "game/table/end_game_manager.h"
 #include "game/table/pisti_animation.h"
+#include "game/table/three_card_manager.h"
 
 namespace game::game_screen {
 
@@ -81,66 +84,10 @@ struct TableNodes {
   engine::Node* opponentAvatar = nullptr;
 };
 
-struct ThreeCardNodes {
-  engine::Node* container = nullptr;
-  engine::Node* animCont = nullptr;
-  engine::Node* first = nullptr;
-  engine::Node* second = nullptr;
-  engine::Node* third = nullptr;
-};
-
-struct DeckEndNodes {
-  engine::Node* endTurnBlack = nullptr;
-  engine::Node* endTurnPopup = nullptr;
-  engine::Node* titleTxt = nullptr;
-  engine::Node* dealCardsTxt = nullptr;
-  engine::Node* playerPicture = nullptr;
-  engine::Node* opponentPicture = nullptr;
-  engine::Node* playerScoreTxt = nullptr;
-  engine::Node* playerPistiTxt = nullptr;
-  engine::Node* opponentScoreTxt = nullptr;
-  engine::Node* opponentPistiTxt = nullptr;
-};
-
-// One result popup's side-by-side results.
-struct ResultNodes {
-  engine::Node* popup = nullptr;
-  engine::Node* title = nullptr;
-  engine::Node* playerName = nullptr;
-  engine::Node* opponentName = nullptr;
-  engine::Node* playerPicture = nullptr;
-  engine::Node* opponentPicture = nullptr;
-  engine::Node* playerLevel = nullptr;
-  engine::Node* opponentLevel = nullptr;
-  engine::Node* playerScore = nullptr;
-  engine::Node* opponentScore = nullptr;
-  engine::Node* playerPisti = nullptr;
-  engine::Node* opponentPisti = nullptr;
-  engine::Node* playAgain = nullptr;  // the play-again button
-  engine::Node* playAgainLabel = nullptr;
-};
-
-struct EndGameNodes {
-  engine::Node* endGameBg = nullptr;
-  ResultNodes win, lose;
-  WinCelebration celebration;
-};
-
-struct MenuNodes {
-  engine::Node* settingBlack = nullptr;
-  engine::Node* settingPopup = nullptr;
-  engine::Node* questionBlack = nullptr;
-  engine::Node* questionPopup = nullptr;
-  engine::Node* questionTxt = nullptr;
-  engine::Node* questionYes = nullptr;
-  engine::Node* questionNo = nullptr;
-  engine::Node* soundButtonIcon = nullptr;
-};
-
 TableNodes BuildTable(engine::Screen& screen, engine::Node& root);
-ThreeCardNodes BuildThreeCardOverlay(engine::Screen& screen, engine::Node& popups);
-DeckEndNodes BuildDeckEndPopup(engine::Screen& screen, engine::Node& popups);
-EndGameNodes BuildEndGamePopups(engine::Screen& screen, engine::Node& popups);
-MenuNodes BuildMenu(engine::Screen& screen, engine::Node& hud, engine::Node& popups, bool soundOn);
+ThreeCardOverlayNodes BuildThreeCardOverlay(engine::Screen& screen, engine::Node& popups);
+DeckEndPopupNodes BuildDeckEndPopup(engine::Screen& screen, engine::Node& popups);
+EndGamePopupNodes BuildEndGamePopups(engine::Screen& screen, engine::Node& popups);
+InGameMenuNodes BuildMenu(engine::Screen& screen, engine::Node& hud, engine::Node& popups, bool soundOn);
 
 }  // namespace game::game_screen

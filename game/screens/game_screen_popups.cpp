@@ -21,35 +21,35 @@ constexpr float kDeckEndY = 0.3f;
 constexpr float kDeckEndColumnX = 1.1f;
 }  // namespace
 
-ThreeCardNodes BuildThreeCardOverlay(engine::Screen& screen, engine::Node& popups) {
+ThreeCardOverlayNodes BuildThreeCardOverlay(engine::Screen& screen, engine::Node& popups) {
   engine::Engine& engine = screen.GetEngine();
-  ThreeCardNodes n;
+  ThreeCardOverlayNodes n;
   // The dark veil fades in to 75 %; it holds the part that grows in and out.
-  n.container = &build::Solid(popups, "ThreeCardContainer", engine::Color{0, 0, 0, 0}, build::kScreenWidth + 2,
+  n.ThreeCardContainer = &build::Solid(popups, "ThreeCardContainer", engine::Color{0, 0, 0, 0}, build::kScreenWidth + 2,
                               build::kScreenHeight + 2);
-  n.container->blocksTouches = true;
-  n.container->order = kThreeCardOrder;
-  n.container->SetActive(false);
-  n.animCont = &build::Group(*n.container, "ThreeCardAnimCont", 0, kOverlayY);
-  n.animCont->localScale = {0, 0};
+  n.ThreeCardContainer->blocksTouches = true;
+  n.ThreeCardContainer->order = kThreeCardOrder;
+  n.ThreeCardContainer->SetActive(false);
+  n.ThreeCardAnimCont = &build::Group(*n.ThreeCardContainer, "ThreeCardAnimCont", 0, kOverlayY);
+  n.ThreeCardAnimCont->localScale = {0, 0};
 
-  SizedPicture(engine, *n.animCont, "ThreeCardFrame", "UI/OverlayFrame", 960, 620, 0, 0);
-  SizedPicture(engine, *n.animCont, "ThreeCardMark", "UI/ThreeCardIcon", 130, 130, -2.3f, 1.45f);
-  engine::Node** slots[] = {&n.first, &n.second, &n.third};
+  SizedPicture(engine, *n.ThreeCardAnimCont, "ThreeCardFrame", "UI/OverlayFrame", 960, 620, 0, 0);
+  SizedPicture(engine, *n.ThreeCardAnimCont, "ThreeCardMark", "UI/ThreeCardIcon", 130, 130, -2.3f, 1.45f);
+  engine::Node** slots[] = {&n.firstCardPos, &n.secondCardPos, &n.thirdCardPos};
   const char* names[] = {"firstCardPos", "secondCardPos", "thirdCardPos"};
   for (int i = 0; i < 3; ++i) {
-    *slots[i] = &SizedPicture(engine, *n.animCont, names[i], "Images/Cards/BackofCards/BlueBack",
+    *slots[i] = &SizedPicture(engine, *n.ThreeCardAnimCont, names[i], "Images/Cards/BackofCards/BlueBack",
                               kCardW * kOverlayCardScale, kCardH * kOverlayCardScale,
                               kOverlayCardGap * static_cast<float>(i - 1), 0);
   }
-  PictureButton(engine, *n.animCont, "ThreeCardCloseButton", "UI/ButtonRound", 130, 130, 2.3f, 1.45f,
+  PictureButton(engine, *n.ThreeCardAnimCont, "ThreeCardCloseButton", "UI/ButtonRound", 130, 130, 2.3f, 1.45f,
                 [&screen] { screen.Get<ThreeCardManager>().HideThreeCards(); }, "UI/IconClose", 80);
   return n;
 }
 
-DeckEndNodes BuildDeckEndPopup(engine::Screen& screen, engine::Node& popups) {
+DeckEndPopupNodes BuildDeckEndPopup(engine::Screen& screen, engine::Node& popups) {
   engine::Engine& engine = screen.GetEngine();
-  DeckEndNodes n;
+  DeckEndPopupNodes n;
   n.endTurnBlack = &build::Dimmer(popups, "endTurnBlack");
   n.endTurnBlack->order = kDeckEndOrder;
   n.endTurnPopup = &SizedPicture(engine, popups, "endTurnPopup", "UI/PanelMedium", 900, 1000, 0, kDeckEndY);

@@ -27,7 +27,7 @@ constexpr float kRibbonDrop = 0.3f;
 constexpr float kCrownDrop = kRibbonDrop - 0.1f;
 
 // The two sides' columns of a result popup.
-void BuildColumns(engine::Engine& engine, engine::Node& popup, ResultNodes& n, const std::string& kind) {
+void BuildColumns(engine::Engine& engine, engine::Node& popup, ResultPopupNodes& n, const std::string& kind) {
   engine::Node** names[] = {&n.playerName, &n.opponentName};
   engine::Node** pictures[] = {&n.playerPicture, &n.opponentPicture};
   engine::Node** levels[] = {&n.playerLevel, &n.opponentLevel};
@@ -53,10 +53,10 @@ void BuildColumns(engine::Engine& engine, engine::Node& popup, ResultNodes& n, c
 }
 
 // A result popup: panel, title ribbon, the two columns, and the home and play-again buttons.
-ResultNodes BuildResult(engine::Screen& screen, engine::Node& popups, const std::string& name, const std::string& kind,
+ResultPopupNodes BuildResult(engine::Screen& screen, engine::Node& popups, const std::string& name, const std::string& kind,
                         WinCelebration* celebration) {
   engine::Engine& engine = screen.GetEngine();
-  ResultNodes n;
+  ResultPopupNodes n;
   n.popup = &build::Group(popups, name, 0, kPopupY);
   n.popup->order = kOrder;
   n.popup->SetActive(false);
@@ -101,8 +101,8 @@ ResultNodes BuildResult(engine::Screen& screen, engine::Node& popups, const std:
 }
 }  // namespace
 
-EndGameNodes BuildEndGamePopups(engine::Screen& screen, engine::Node& popups) {
-  EndGameNodes n;
+EndGamePopupNodes BuildEndGamePopups(engine::Screen& screen, engine::Node& popups) {
+  EndGamePopupNodes n;
   n.endGameBg = &build::Dimmer(popups, "endGameBg");
   n.endGameBg->order = kOrder;
   n.win = BuildResult(screen, popups, "endWinPopup", "Win", &n.celebration);

@@ -14,13 +14,9 @@ void AddScore(engine::Screen& screen, GameContext& context, const TableNodes& t)
   score.greenPoint = t.greenPoint;
 }
 
-void AddCaptureEffects(engine::Screen& screen, GameContext& context, const TableNodes& t, const ThreeCardNodes& o) {
+void AddCaptureEffects(engine::Screen& screen, GameContext& context, const TableNodes& t, const ThreeCardOverlayNodes& o) {
   auto& threeCards = screen.Add<ThreeCardManager>(context);
-  threeCards.ThreeCardContainer = o.container;
-  threeCards.ThreeCardAnimCont = o.animCont;
-  threeCards.firstCardPos = o.first;
-  threeCards.secondCardPos = o.second;
-  threeCards.thirdCardPos = o.third;
+  static_cast<ThreeCardOverlayNodes&>(threeCards) = o;
   threeCards.threeCardIcon = t.threeCardIcon;
   screen.Add<PistiAnimation>(context).pistiAnimIcon = t.pistiAnimIcon;
 }

@@ -13,7 +13,7 @@ namespace game::game_screen {
 // Adds the scoring with its counters.
 void AddScore(engine::Screen& screen, GameContext& context, const TableNodes& t);
 // Adds the three-card viewer and the pişti effect.
-void AddCaptureEffects(engine::Screen& screen, GameContext& context, const TableNodes& t, const ThreeCardNodes& o);
+void AddCaptureEffects(engine::Screen& screen, GameContext& context, const TableNodes& t, const ThreeCardOverlayNodes& o);
 // The stacks a table's captures fly to.
 void WireTakenStacks(CaptureFlow& logic, const TableNodes& t);
 // The anchors of a table's hands, middle and deck.

@@ -49,7 +49,7 @@ void AddTableControllers(engine::Screen& screen, GameContext& context, const gam
   game_screen::WireLayout(screen.Add<AlignmentManagerTutorial>(context), t);
 }
 
-void AddWinPopup(engine::Screen& screen, GameContext& context, const WinPopupNodes& w) {
+void AddWinPopup(engine::Screen& screen, GameContext& context, const TutorialWinPopup& w) {
   static_cast<TutorialWinPopup&>(screen.Add<EndGameManagerTutorial>(context)) = w;
 }
 
@@ -85,10 +85,10 @@ void BuildTutorialScreen(engine::Screen& screen, GameContext& context) {
 
   engine::Node& popups = build::Group(root, "Popups");
   popups.layer = "Popup";
-  const game_screen::ThreeCardNodes overlay = game_screen::BuildThreeCardOverlay(screen, popups);
+  const ThreeCardOverlayNodes overlay = game_screen::BuildThreeCardOverlay(screen, popups);
   build::Group(popups, "CapPos", 0, kCaptionRestY);
   const auto panels = BuildPanels(screen, popups, [&screen](int panel) { PanelTouched(screen, panel); });
-  const WinPopupNodes win = BuildWinPopup(screen, popups);
+  const TutorialWinPopup win = BuildWinPopup(screen, popups);
 
   screen.Add<SoundManager>(context);
   AddTableControllers(screen, context, table);

@@ -47,7 +47,6 @@ engine::Node& Arrow(engine::Engine& engine, engine::Node& panel, int number, flo
 engine::Node& SampleCard(engine::Engine& engine, engine::Node& parent, std::string name, std::string_view code,
                          float widthPx, float x, float y);
 
-using WinPopupNodes = TutorialWinPopup;
-WinPopupNodes BuildWinPopup(engine::Screen& screen, engine::Node& popups);
+TutorialWinPopup BuildWinPopup(engine::Screen& screen, engine::Node& popups);
 
 }  // namespace game::tutorial_screen

@@ -50,7 +50,7 @@ void Title(engine::Engine& engine, engine::Node& popup, WinCelebration& c, float
   c.trumpetRight = &SizedPicture(engine, popup, "trumpetRight", "UI/TrumpetRight", 300, 200, 1.6f, base + 0.5f);
 }
 
-void Columns(engine::Engine& engine, engine::Node& popup, WinPopupNodes& n) {
+void Columns(engine::Engine& engine, engine::Node& popup, TutorialWinPopup& n) {
   engine::Node** names[] = {&n.playerWinName, &n.opponentWinName};
   engine::Node** subs[] = {&n.playerSubTxt, &n.opponentSubTxt};
   engine::Node** pictures[] = {&n.playerWinPicture, &n.opponentWinPicture};
@@ -73,9 +73,9 @@ void Columns(engine::Engine& engine, engine::Node& popup, WinPopupNodes& n) {
 }
 }  // namespace
 
-WinPopupNodes BuildWinPopup(engine::Screen& screen, engine::Node& popups) {
+TutorialWinPopup BuildWinPopup(engine::Screen& screen, engine::Node& popups) {
   engine::Engine& engine = screen.GetEngine();
-  WinPopupNodes n;
+  TutorialWinPopup n;
   // The protector would hold the table still behind the popup; it is done with once the popup opens.
   n.endGameProtector = &build::Solid(popups, "endGameProtector", engine::Color{0, 0, 0, 0}, build::kScreenWidth + 2,
                                      build::kScreenHeight + 2);

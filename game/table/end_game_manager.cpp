@@ -34,16 +34,14 @@ engine::Routine EndGameManager::GameWonPopup(int playerScore, int playerPisti, i
   co_await engine::Wait{kOpenDelaySeconds};
 
   StartRoutine(ConfettiAnim(GetScreen(), celebration));
-  if (normalButton) SetText(normalButton->Child("Txt"), Tr("Tekrar Oyna", "Play Again"));
-  ShowNode(playerWinNormal);
-  ShowNode(opponentWinNormal);
+  SetText(win.playAgainLabel, Tr("Tekrar Oyna", "Play Again"));
+  ShowNode(win.playerLevel);
+  ShowNode(win.opponentLevel);
   ShowNode(endGameBg);
-  OpenPopup(endWinPopup);
+  OpenPopup(win.popup);
   BurstAnim(Tw(), celebration);
-  SetText(popupWinTitle, Tr("Kazandınız!", "You Won!"));
-  FillIn({playerWinName, opponentWinName, playerWinPicture, opponentWinPicture, playerWinNormal, opponentWinNormal,
-          playerWinScore, opponentWinScore, playerWinPistiScore, opponentWinPistiScore},
-         playerScore, playerPisti, opponentScore, opponentPisti);
+  SetText(win.title, Tr("Kazandınız!", "You Won!"));
+  FillIn(win, playerScore, playerPisti, opponentScore, opponentPisti);
 
   // The result, the counters and "Last Game" reach the store together or not at all.
   if (auto* stats = TryGet<GameStatsManager>()) stats->RecordMatchEnd(true, playerPisti);
@@ -61,15 +59,13 @@ engine::Routine EndGameManager::GameLostPopup(int playerScore, int playerPisti, 
   State().logic.gameEnd = true;
   co_await engine::Wait{kOpenDelaySeconds};
 
-  ShowNode(playerLoseNormal);
-  ShowNode(opponentLoseNormal);
-  SetText(buttonLoseText, Tr("Tekrar Oyna", "Play Again"));
+  ShowNode(lose.playerLevel);
+  ShowNode(lose.opponentLevel);
+  SetText(lose.playAgainLabel, Tr("Tekrar Oyna", "Play Again"));
   ShowNode(endGameBg);
-  OpenPopup(endLosePopup);
-  SetText(popupLoseTitle, Tr("Kaybettiniz :(", "You Lost :("));
-  FillIn({playerLoseName, opponentLoseName, playerLosePicture, opponentLosePicture, playerLoseNormal,
-          opponentLoseNormal, playerLoseScore, opponentLoseScore, playerLosePistiScore, opponentLosePistiScore},
-         playerScore, playerPisti, opponentScore, opponentPisti);
+  OpenPopup(lose.popup);
+  SetText(lose.title, Tr("Kaybettiniz :(", "You Lost :("));
+  FillIn(lose, playerScore, playerPisti, opponentScore, opponentPisti);
 
   State().stats.winStreak = 0;
   if (auto* stats = TryGet<GameStatsManager>()) {
@@ -104,7 +100,7 @@ void EndGameManager::OpenPopup(engine::Node* popup) {
   open.Append(Tw().Scale(*popup, 1.f, kPopupStepSeconds));
 }
 
-void EndGameManager::FillIn(const ResultLabels& labels, int playerScore, int playerPisti, int opponentScore,
+void EndGameManager::FillIn(const ResultPopupNodes& labels, int playerScore, int playerPisti, int opponentScore,
                             int opponentPisti) {
   const ProfileState& profile = State().profile;
   SetText(labels.playerName, profile.playerName);

@@ -27,7 +27,32 @@ engine::Routine ConfettiAnim(engine::Screen& screen, WinCelebration pieces);
 void BurstAnim(engine::Tweens& tweens, const WinCelebration& pieces);
 void BounceAnims(engine::Tweens& tweens, engine::Node* element);
 
-class EndGameManager : public GameController {
+// One result popup's scene objects: its title, the two sides' columns and the play-again button.
+struct ResultPopupNodes {
+  engine::Node* popup = nullptr;
+  engine::Node* title = nullptr;
+  engine::Node* playerName = nullptr;
+  engine::Node* opponentName = nullptr;
+  engine::Node* playerPicture = nullptr;
+  engine::Node* opponentPicture = nullptr;
+  engine::Node* playerLevel = nullptr;  // the level plate, shown as the popup opens
+  engine::Node* opponentLevel = nullptr;
+  engine::Node* playerScore = nullptr;
+  engine::Node* opponentScore = nullptr;
+  engine::Node* playerPisti = nullptr;
+  engine::Node* opponentPisti = nullptr;
+  engine::Node* playAgain = nullptr;
+  engine::Node* playAgainLabel = nullptr;
+};
+
+// The win and the loss popups with their shared dimmer, made by the screen builder and handed over whole.
+struct EndGamePopupNodes {
+  engine::Node* endGameBg = nullptr;
+  ResultPopupNodes win, lose;
+  WinCelebration celebration;
+};
+
+class EndGameManager : public GameController, public EndGamePopupNodes {
  public:
   using GameController::GameController;
   engine::Routine GameWonPopup(int playerScore, int playerPisti, int opponentScore, int opponentPisti);
@@ -35,51 +60,10 @@ class EndGameManager : public GameController {
   void HomeButtonAction();
   void PlayAgainButton();
 
-  engine::Node* endWinPopup = nullptr;
-  engine::Node* endLosePopup = nullptr;
-  engine::Node* endGameBg = nullptr;
-  WinCelebration celebration;
-  engine::Node* playerWinName = nullptr;
-  engine::Node* opponentWinName = nullptr;
-  engine::Node* playerLoseName = nullptr;
-  engine::Node* opponentLoseName = nullptr;
-  engine::Node* playerWinScore = nullptr;
-  engine::Node* opponentWinScore = nullptr;
-  engine::Node* playerLoseScore = nullptr;
-  engine::Node* opponentLoseScore = nullptr;
-  engine::Node* playerWinPistiScore = nullptr;
-  engine::Node* opponentWinPistiScore = nullptr;
-  engine::Node* playerLosePistiScore = nullptr;
-  engine::Node* opponentLosePistiScore = nullptr;
-  engine::Node* popupWinTitle = nullptr;
-  engine::Node* popupLoseTitle = nullptr;
-  engine::Node* playerWinPicture = nullptr;
-  engine::Node* opponentWinPicture = nullptr;
-  engine::Node* playerLosePicture = nullptr;
-  engine::Node* opponentLosePicture = nullptr;
-  engine::Node* playerWinNormal = nullptr;
-  engine::Node* opponentWinNormal = nullptr;
-  engine::Node* playerLoseNormal = nullptr;
-  engine::Node* opponentLoseNormal = nullptr;
-  engine::Node* normalButton = nullptr;
-  engine::Node* buttonLoseText = nullptr;
-
  private:
-  // The elements of one popup that show the two sides' results.
-  struct ResultLabels {
-    engine::Node* playerName;
-    engine::Node* opponentName;
-    engine::Node* playerPicture;
-    engine::Node* opponentPicture;
-    engine::Node* playerLevel;
-    engine::Node* opponentLevel;
-    engine::Node* playerScore;
-    engine::Node* opponentScore;
-    engine::Node* playerPisti;
-    engine::Node* opponentPisti;
-  };
   void OpenPopup(engine::Node* popup);
-  void FillIn(const ResultLabels& labels, int playerScore, int playerPisti, int opponentScore, int opponentPisti);
+  // Shows the level plates, the names, pictures, levels and results of both sides.
+  void FillIn(const ResultPopupNodes& popup, int playerScore, int playerPisti, int opponentScore, int opponentPisti);
 };
 
 }  // namespace game

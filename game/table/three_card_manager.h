@@ -7,7 +7,16 @@
 
 namespace game {
 
-class ThreeCardManager : public GameController {
+// The overlay's scene objects, made by the screen builder and handed over whole.
+struct ThreeCardOverlayNodes {
+  engine::Node* ThreeCardContainer = nullptr;
+  engine::Node* ThreeCardAnimCont = nullptr;
+  engine::Node* firstCardPos = nullptr;
+  engine::Node* secondCardPos = nullptr;
+  engine::Node* thirdCardPos = nullptr;
+};
+
+class ThreeCardManager : public GameController, public ThreeCardOverlayNodes {
  public:
   using GameController::GameController;
   void ShowThreeCards();
@@ -16,11 +25,6 @@ class ThreeCardManager : public GameController {
   void ThreeCardIconToggle(bool state);
   engine::Routine ShowThreeCardsIE();
 
-  engine::Node* ThreeCardContainer = nullptr;
-  engine::Node* ThreeCardAnimCont = nullptr;
-  engine::Node* firstCardPos = nullptr;
-  engine::Node* secondCardPos = nullptr;
-  engine::Node* thirdCardPos = nullptr;
   engine::Node* threeCardIcon = nullptr;
   // The tutorial arms its own flag; the match's controller works on the match's.
   bool* firstThreeFlag = nullptr;
