@@ -46,16 +46,20 @@ class PreferenceChanges {
   PreferenceChanges& Add(std::string_view key, int delta);
   // Appends a row to a table made with PreferenceStore::DeclareTable.
   PreferenceChanges& Insert(std::string_view table, PreferenceRow row);
+  // Drops all but the newest `count` rows of a declared table.
+  PreferenceChanges& KeepLast(std::string_view table, int count);
+  // The store's schema version (the file's user version), for tables beside the preferences.
+  PreferenceChanges& SetUserVersion(int version);
   // Everything of `other`, after what this holds.
   PreferenceChanges& Append(const PreferenceChanges& other);
   bool Empty() const { return steps_.empty(); }
 
   struct Step {
-    enum class Kind { Set, Add, Insert };
+    enum class Kind { Set, Add, Insert, KeepLast, UserVersion };
     Kind kind = Kind::Set;
     std::string name;  // the key, or the table of an Insert
     PreferenceValue value;
-    int delta = 0;
+    int delta = 0;  // an Add's increment, a KeepLast's count, a UserVersion's version
     PreferenceRow row;
   };
   const std::vector<Step>& Steps() const { return steps_; }
@@ -94,6 +98,8 @@ class PreferenceStore {
   void DeclareTable(std::string_view table, const std::vector<std::string>& columns);
   // The rows of a declared table, oldest first; empty for a table never declared.
   const std::vector<PreferenceRow>& Rows(std::string_view table) const;
+  // The schema version as last committed or read from the file (0 for a new store).
+  int UserVersion() const { return userVersion_; }
 
  protected:
   struct Table {
@@ -115,11 +121,13 @@ class PreferenceStore {
   // The value an Add of `delta` to `key` leaves in `values`.
   static PreferenceValue Added(const Values& values, std::string_view key, int delta);
   // Applies `changes` to `values` and `tables` as a commit would.
-  static void ApplyTo(const PreferenceChanges& changes, Values& values, Tables& tables);
+  static void ApplyTo(const PreferenceChanges& changes, Values& values, Tables& tables, int& userVersion);
+  int& MemoryUserVersion() { return userVersion_; }
 
  private:
   Values values_;
   Tables tables_;
+  int userVersion_ = 0;
 };
 
 // The in-memory twin: for unit tests, for the simulator without a data folder, and for a run

@@ -3,6 +3,7 @@
 #include "engine/prefs_sqlite.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/log.h"
 
@@ -58,6 +59,7 @@ sqlite::Status SqlitePreferences::Start() {
   sqlite::Status status;
   OthersWrote(status);
   if (!status.ok()) return status;
+  if (status = LoadUserVersion(MemoryUserVersion()); !status.ok()) return status;
   return LoadValues(db_.get(), Memory());
 }
 
@@ -107,16 +109,16 @@ bool SqlitePreferences::WritePending() {
   }
   sqlite::Status status;
   // Another program may have changed the file since this one last wrote, and after a failed write
-  // memory holds changes the file lacks: either way the file's values are read again first.
+  // memory holds changes the file lacks: either way the file's contents are read again first.
   const bool othersWrote = OthersWrote(status);
   const bool reload = status.ok() && (othersWrote || memoryAhead_);
   Values values;
   Tables tables;
+  int userVersion = 0;
   if (status.ok() && reload) status = LoadValues(db, values);
   if (status.ok() && reload) status = LoadTables(tables);
-  if (status.ok() && !reload) values = Memory();
-  std::vector<std::pair<std::string, PreferenceRow>> rows;
-  if (status.ok()) status = WriteSteps(values, rows);
+  if (status.ok() && reload) status = LoadUserVersion(userVersion);
+  if (status.ok()) status = WriteSteps(reload ? values : Memory());
   if (status.ok()) status = sqlite::RunOnce(db, "COMMIT");
   if (!status.ok()) {
     sqlite::RunOnce(db, "ROLLBACK");
@@ -124,32 +126,68 @@ bool SqlitePreferences::WritePending() {
     return false;
   }
   if (memoryAhead_) log_->Info("preferences: " + file_.string() + " takes changes again");
-  Memory() = std::move(values);
-  if (reload) MemoryTables() = std::move(tables);
-  for (auto& [table, row] : rows) MemoryTables()[table].rows.push_back(std::move(row));
+  if (reload) {
+    Memory() = std::move(values);
+    MemoryTables() = std::move(tables);
+    MemoryUserVersion() = userVersion;
+  }
+  // Memory now matches the file before the transaction; the same steps bring it to the file after.
+  ApplyTo(pending_, Memory(), MemoryTables(), MemoryUserVersion());
   pending_ = {};
   memoryAhead_ = false;
   reported_.clear();
   return true;
 }
 
-sqlite::Status SqlitePreferences::WriteSteps(Values& values, std::vector<std::pair<std::string, PreferenceRow>>& rows) {
+sqlite::Status SqlitePreferences::WriteSteps(const Values& before) {
   using Kind = PreferenceChanges::Step::Kind;
+  // Keys this transaction has already written, so a later increment counts from them.
+  Values written;
   for (const PreferenceChanges::Step& step : pending_.Steps()) {
-    if (step.kind == Kind::Insert) {
-      if (!fileTables_.contains(step.name)) {
-        log_->Error("preferences: no table \"" + step.name + "\" was declared; its row is not kept");
-        continue;
+    sqlite::Status status;
+    switch (step.kind) {
+      case Kind::Set:
+      case Kind::Add: {
+        // An increment counts from what the file holds now, inside this transaction.
+        PreferenceValue value = step.value;
+        if (step.kind == Kind::Add) {
+          const bool seen = written.contains(step.name);
+          value = Added(seen ? written : before, step.name, step.delta);
+        }
+        status = Upsert(step.name, value);
+        written.insert_or_assign(step.name, std::move(value));
+        break;
       }
-      if (auto status = InsertRow(step.name, step.row); !status.ok()) return status;
-      rows.emplace_back(step.name, step.row);
-      continue;
+      case Kind::Insert:
+        if (InFile(step.name)) status = InsertRow(step.name, step.row);
+        break;
+      case Kind::KeepLast:
+        if (InFile(step.name))
+          status = sqlite::RunOnce(db_.get(), "DELETE FROM " + Quoted(step.name) + " WHERE rowid NOT IN (SELECT rowid FROM " +
+                                                  Quoted(step.name) + " ORDER BY rowid DESC LIMIT " +
+                                                  std::to_string(step.delta) + ")");
+        break;
+      case Kind::UserVersion:
+        status = sqlite::RunOnce(db_.get(), "PRAGMA user_version = " + std::to_string(step.delta));
+        break;
     }
-    // An increment counts from what the file holds now, inside this transaction.
-    PreferenceValue value = step.kind == Kind::Add ? Added(values, step.name, step.delta) : step.value;
-    if (auto status = Upsert(step.name, value); !status.ok()) return status;
-    values.insert_or_assign(step.name, std::move(value));
+    if (!status.ok()) return status;
   }
+  return {};
+}
+
+bool SqlitePreferences::InFile(const std::string& table) {
+  if (fileTables_.contains(table)) return true;
+  // A table kept only in memory (it could not be made in the file) takes its rows there.
+  if (!MemoryTables().contains(table))
+    log_->Error("preferences: no table \"" + table + "\" was declared; its rows stay in memory");
+  return false;
+}
+
+sqlite::Status SqlitePreferences::LoadUserVersion(int& version) const {
+  std::string text;
+  if (auto status = sqlite::RunOnce(db_.get(), "PRAGMA user_version", &text); !status.ok()) return status;
+  version = std::atoi(text.c_str());
   return {};
 }
 

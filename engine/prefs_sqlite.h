@@ -30,12 +30,14 @@ class SqlitePreferences : public PreferenceStore {
   // Writes every change not yet in the file, in one transaction. On success memory holds what the
   // file holds.
   bool WritePending();
-  // Runs the steps inside the open transaction; `values` starts as the file's values and ends as
-  // them after the steps.
-  sqlite::Status WriteSteps(Values& values, std::vector<std::pair<std::string, PreferenceRow>>& rows);
+  // Writes the pending steps inside the open transaction; `before` holds the file's values.
+  sqlite::Status WriteSteps(const Values& before);
+  // Whether a table's rows go to the file (it was made there).
+  bool InFile(const std::string& table);
   sqlite::Status Upsert(const std::string& key, const PreferenceValue& value);
   sqlite::Status InsertRow(const std::string& table, const PreferenceRow& row);
   sqlite::Status LoadTables(Tables& tables) const;
+  sqlite::Status LoadUserVersion(int& version) const;
   sqlite::Status LoadRows(const std::string& table, Table& into) const;
   // True when another connection committed since this one last looked.
   bool OthersWrote(sqlite::Status& status);

@@ -52,6 +52,16 @@ PreferenceChanges& PreferenceChanges::Insert(std::string_view table, PreferenceR
   return *this;
 }
 
+PreferenceChanges& PreferenceChanges::KeepLast(std::string_view table, int count) {
+  steps_.push_back({Step::Kind::KeepLast, std::string(table), OtherKind{}, std::max(count, 0), {}});
+  return *this;
+}
+
+PreferenceChanges& PreferenceChanges::SetUserVersion(int version) {
+  steps_.push_back({Step::Kind::UserVersion, {}, OtherKind{}, version, {}});
+  return *this;
+}
+
 PreferenceChanges& PreferenceChanges::Append(const PreferenceChanges& other) {
   steps_.insert(steps_.end(), other.steps_.begin(), other.steps_.end());
   return *this;
@@ -78,7 +88,7 @@ int PreferenceStore::Add(std::string_view key, int delta) {
 bool PreferenceStore::Commit(const PreferenceChanges& changes) {
   if (changes.Empty()) return true;
   if (Persist(changes)) return true;
-  ApplyTo(changes, values_, tables_);
+  ApplyTo(changes, values_, tables_, userVersion_);
   return false;
 }
 
@@ -104,7 +114,7 @@ PreferenceValue PreferenceStore::Added(const Values& values, std::string_view ke
   return static_cast<long long>(SaturatingAdd(base, delta));
 }
 
-void PreferenceStore::ApplyTo(const PreferenceChanges& changes, Values& values, Tables& tables) {
+void PreferenceStore::ApplyTo(const PreferenceChanges& changes, Values& values, Tables& tables, int& userVersion) {
   using Kind = PreferenceChanges::Step::Kind;
   for (const PreferenceChanges::Step& step : changes.Steps()) {
     switch (step.kind) {
@@ -116,6 +126,15 @@ void PreferenceStore::ApplyTo(const PreferenceChanges& changes, Values& values, 
         break;
       case Kind::Insert:
         tables[step.name].rows.push_back(step.row);
+        break;
+      case Kind::KeepLast: {
+        std::vector<PreferenceRow>& rows = tables[step.name].rows;
+        const auto keep = static_cast<std::size_t>(step.delta);
+        if (rows.size() > keep) rows.erase(rows.begin(), rows.end() - static_cast<std::ptrdiff_t>(keep));
+        break;
+      }
+      case Kind::UserVersion:
+        userVersion = step.delta;
         break;
     }
   }

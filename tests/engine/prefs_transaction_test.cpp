@@ -146,11 +146,26 @@ TEST_F(PreferenceCommits, RowsOfADeclaredTableCommitWithTheCountersAndSurviveARe
   EXPECT_EQ(store->Rows("matches")[0],
             (PreferenceRow{std::string("2026-12-24"), std::string("player"), 58LL, OtherKind{}}));
   EXPECT_EQ(store->GetInt("Win Count"), 1);
+  EXPECT_EQ(store->UserVersion(), 0);
+
+  // Old rows go and the schema version moves in the same transaction.
+  store->Commit(PreferenceChanges()
+                    .Insert("matches", {std::string("2026-12-26"), std::string("player"), 51LL, 12LL})
+                    .KeepLast("matches", 2)
+                    .SetUserVersion(2));
+  store.reset();
+  store = Open();
+  store->DeclareTable("matches", {"ended", "winner", "player", "opponent"});
+  ASSERT_EQ(store->Rows("matches").size(), 2u);
+  EXPECT_EQ(store->Rows("matches")[0][0], PreferenceValue(std::string("2026-12-25")));
+  EXPECT_EQ(store->UserVersion(), 2);
 
   MemoryPreferences memory;
   memory.DeclareTable("matches", columns);
-  memory.Commit(PreferenceChanges().Insert("matches", {std::string("x"), std::string("player"), 1LL}));
-  EXPECT_EQ(memory.Rows("matches").size(), 1u);
+  for (const char* day : {"a", "b", "c"})
+    memory.Commit(PreferenceChanges().Insert("matches", {std::string(day), std::string("player"), 1LL}).KeepLast("matches", 2));
+  ASSERT_EQ(memory.Rows("matches").size(), 2u);
+  EXPECT_EQ(memory.Rows("matches")[0][0], PreferenceValue(std::string("b")));
 }
 
 }  // namespace
