@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/device.h"
 #include "engine/utf8.h"
+#include "game/core/popup.h"
 #include "game/lobby/landing_page_manager.h"
 #include "game/profile/avatars.h"
 
@@ -52,20 +54,14 @@ std::optional<std::string> AcceptedDisplayName(std::string_view typed, std::stri
 void GeneralGameSettings::SettingsToggle() { StartRoutine(SettingsPopupToggle()); }
 
 engine::Routine GeneralGameSettings::SettingsPopupToggle() {
-  if (!settingPopup || !settingBlack) co_return;
-  if (!settingPopup->Active()) {
-    settingBlack->SetActive(true);
-    settingPopup->SetActive(true);
+  if (!settingPopup || !settingBlack) return {};
+  popup::Steps steps;
+  steps.opening = [this] {
     ClearTypedName();
     ShowSoundButton(Prefs().GetGameVolume() != 0);
     SettingsTranslations();
-    popup::GrowIn(Tw(), *settingPopup);
-    co_return;
-  }
-  popup::ShrinkAway(Tw(), *settingPopup);
-  co_await engine::Wait{popup::kHideDelaySeconds};
-  settingBlack->SetActive(false);
-  settingPopup->SetActive(false);
+  };
+  return popup::Toggle(Tw(), settingBlack, settingPopup, popup::kLobby, std::move(steps));
 }
 
 void GeneralGameSettings::CardStyleButton() {

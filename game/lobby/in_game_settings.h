@@ -31,8 +31,6 @@ class InGameSettings : public GameController, public InGameMenuNodes {
 
  private:
   engine::Routine SettingsPopupToggle();
-  void Open(engine::Node& popup);
-  void Close(engine::Node& popup);
 };
 
 }  // namespace game

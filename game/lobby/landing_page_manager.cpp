@@ -1,7 +1,9 @@
 #include "game/lobby/landing_page_manager.h"
 
 #include <string>
+#include <utility>
 
+#include "game/core/popup.h"
 #include "game/core/sound_manager.h"
 #include "game/profile/game_stats_manager.h"
 #include "game/profile/level_manager.h"
@@ -9,24 +11,6 @@
 #include "game/services/ads_manager.h"
 
 namespace game {
-
-namespace popup {
-
-void GrowIn(engine::Tweens& tweens, engine::Node& node) {
-  node.localScale = {0, 0};
-  auto& grow = tweens.MakeSequence();
-  grow.Append(tweens.Scale(node, kOvershoot, kStepSeconds));
-  grow.Append(tweens.Scale(node, kSettle, kStepSeconds));
-  grow.Append(tweens.Scale(node, 1.f, kStepSeconds));
-}
-
-void ShrinkAway(engine::Tweens& tweens, engine::Node& node) {
-  auto& shrink = tweens.MakeSequence();
-  shrink.Append(tweens.Scale(node, kOvershoot, kStepSeconds));
-  shrink.Append(tweens.Scale(node, 0.f, kStepSeconds));
-}
-
-}  // namespace popup
 
 namespace {
 // Every value the offer can have once it was shown; anything else means it was never offered.
@@ -120,16 +104,15 @@ void LandingPageManager::StreakTextAnim(engine::Node& label) {
 }
 
 engine::Routine LandingPageManager::LevelUpToggle(int currentLevel) {
-  if (!levelPopup || !levelBlack) co_return;
-  if (!levelPopup->Active()) {
+  if (!levelPopup || !levelBlack) return {};
+  popup::Steps steps;
+  steps.opening = [this, currentLevel] {
     StopLevelUpLoops();
-    levelBlack->SetActive(true);
-    levelPopup->SetActive(true);
-    levelPopup->localScale = {0, 0};
     SetSprite(levelPopup->Child("LowerText"), Tr("Images/LandingScreen/LevelUpTR", "Images/LandingScreen/LevelUpENG"));
     TapToCloseAction();
     SetText(levelText, std::to_string(currentLevel));
-    popup::GrowIn(Tw(), *levelPopup);
+  };
+  steps.opened = [this] {
     if (auto* sound = TryGet<SoundManager>()) sound->LevelUpSound();
     if (engine::Node* burst = Scene().Find("BurstLevel")) {
       // Each loop turns one more degree from where the last one ended: an endless slow spin.
@@ -138,14 +121,10 @@ engine::Routine LandingPageManager::LevelUpToggle(int currentLevel) {
                         .SetEase(engine::Ease::Linear)
                         .SetLoops(-1, engine::LoopType::Incremental);
     }
-    co_return;
-  }
-  popup::ShrinkAway(Tw(), *levelPopup);
-  co_await engine::Wait{popup::kHideDelaySeconds};
-  StopLevelUpLoops();
-  levelBlack->SetActive(false);
-  levelPopup->SetActive(false);
-  State().lobby.levelPassed = true;
+  };
+  steps.shrunk = [this] { StopLevelUpLoops(); };
+  steps.hidden = [this] { State().lobby.levelPassed = true; };
+  return popup::Toggle(Tw(), levelBlack, levelPopup, popup::kLobby, std::move(steps));
 }
 
 void LandingPageManager::TapToCloseAction() {
@@ -164,27 +143,22 @@ void LandingPageManager::StopLevelUpLoops() {
 void LandingPageManager::ClaimLevelUpButton() { StartRoutine(LevelUpToggle(0)); }
 
 engine::Routine LandingPageManager::TutorialPopup() {
-  if (!tutorialPopup || !tutorialBlack) co_return;
-  if (!tutorialPopup->Active()) {
-    tutorialBlack->SetActive(true);
-    tutorialPopup->SetActive(true);
-    tutorialPopup->localScale = {0, 0};
+  if (!tutorialPopup || !tutorialBlack) return {};
+  if (tutorialPopup->Active()) {
+    // A second answer while the offer shrinks must not start the popup order twice.
+    if (offerClosing_) return {};
+    offerClosing_ = true;
+  }
+  popup::Steps steps;
+  steps.opening = [this] {
     SetText(tutorialPopup->Child("Txt"),
             Tr("Hızlı Bir Pişti Eğitimine Ne Dersin?", "Would You Like To Play Tutorial Game?"));
     SetText(tutorialPopup->Child("LogoutYes/Txt"), Tr("Evet", "Yes"));
     SetText(tutorialPopup->Child("LogoutNo/Txt"), Tr("Hayır", "No"));
-    popup::GrowIn(Tw(), *tutorialPopup);
-    co_return;
-  }
-  // A second answer while the offer shrinks must not start the popup order twice.
-  if (offerClosing_) co_return;
-  offerClosing_ = true;
-  popup::ShrinkAway(Tw(), *tutorialPopup);
-  co_await engine::Wait{popup::kHideDelaySeconds};
-  StartRoutine(Get<LandingPopupManager>().PopupStartOrder());
-  tutorialBlack->SetActive(false);
-  tutorialPopup->SetActive(false);
-  offerClosing_ = false;
+  };
+  steps.shrunk = [this] { StartRoutine(Get<LandingPopupManager>().PopupStartOrder()); };
+  steps.hidden = [this] { offerClosing_ = false; };
+  return popup::Toggle(Tw(), tutorialBlack, tutorialPopup, popup::kLobby, std::move(steps));
 }
 
 void LandingPageManager::TutorialYes() {

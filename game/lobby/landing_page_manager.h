@@ -10,20 +10,6 @@
 
 namespace game {
 
-// The lobby's popups grow in from nothing past their size and settle, and shrink away the same way.
-namespace popup {
-inline constexpr float kStepSeconds = 0.2f;
-inline constexpr float kOvershoot = 1.2f;
-inline constexpr float kSettle = 0.9f;
-// A closing popup is hidden once it has shrunk away.
-inline constexpr double kHideDelaySeconds = 0.4;
-
-// Sets the popup's scale to 0 and grows it to 1.2, 0.9 and 1.
-void GrowIn(engine::Tweens& tweens, engine::Node& popup);
-// Scales the popup to 1.2 and then to 0.
-void ShrinkAway(engine::Tweens& tweens, engine::Node& popup);
-}  // namespace popup
-
 class LandingPageManager : public GameController {
  public:
   using GameController::GameController;

@@ -1,22 +1,16 @@
 #include "game/match/deck_end_manager.h"
 
 #include <string>
+#include <utility>
 
+#include "game/core/popup.h"
 #include "game/profile/player_profile_manager.h"
 
 namespace game {
 
 namespace {
-// The popup pops past full size, dips below it and settles; closing pops and shrinks away.
-constexpr float kPopupStepSeconds = 0.2f;
-constexpr float kPopupOvershootScale = 1.2f;
-constexpr float kPopupUndershootScale = 0.9f;
-constexpr double kPopupHideSeconds = 0.4;
+// The popup opens a moment after the deal's last pile has been handed over.
 constexpr double kPopupOpenDelaySeconds = 0.4;
-
-void SetActive(engine::Node* node, bool active) {
-  if (node) node->SetActive(active);
-}
 
 void Colour(engine::Node* label, engine::Color colour) {
   if (!label) return;
@@ -26,28 +20,10 @@ void Colour(engine::Node* label, engine::Color colour) {
 }  // namespace
 
 engine::Routine DeckEndManager::DeckEndPopup() {
-  const engine::NodeRef popup(endTurnPopup);
-  const engine::NodeRef black(endTurnBlack);
-  if (popup && popup->Active()) {
-    engine::Sequence& close = Tw().MakeSequence();
-    close.Append(Tw().Scale(*popup.get(), kPopupOvershootScale, kPopupStepSeconds));
-    close.Append(Tw().Scale(*popup.get(), 0.f, kPopupStepSeconds));
-    co_await engine::Wait{kPopupHideSeconds};
-    SetActive(black.get(), false);
-    SetActive(popup.get(), false);
-    co_return;
-  }
-  co_await engine::Wait{kPopupOpenDelaySeconds};
-  SetActive(black.get(), true);
-  SetActive(popup.get(), true);
-  if (popup) popup->localScale = {0, 0};
-  DeckEndPopupContent();
-  if (popup) {
-    engine::Sequence& open = Tw().MakeSequence();
-    open.Append(Tw().Scale(*popup.get(), kPopupOvershootScale, kPopupStepSeconds));
-    open.Append(Tw().Scale(*popup.get(), kPopupUndershootScale, kPopupStepSeconds));
-    open.Append(Tw().Scale(*popup.get(), 1.f, kPopupStepSeconds));
-  }
+  popup::Steps steps;
+  steps.openDelaySeconds = kPopupOpenDelaySeconds;
+  steps.opening = [this] { DeckEndPopupContent(); };
+  return popup::Toggle(Tw(), endTurnBlack, endTurnPopup, popup::kLobby, std::move(steps));
 }
 
 void DeckEndManager::DeckEndPopupContent() {

@@ -1,8 +1,10 @@
 #include "game/profile/avatars.h"
 
+#include <utility>
+
 #include "engine/utf8.h"
+#include "game/core/popup.h"
 #include "game/lobby/general_game_settings.h"
-#include "game/lobby/landing_page_manager.h"
 #include "game/profile/player_profile_manager.h"
 
 namespace game {
@@ -54,23 +56,19 @@ Avatars& AvatarManager::AddCell(engine::Node& cell) {
 void AvatarManager::AvatarPopupToggle() { StartRoutine(AvatarPopupToggleIE()); }
 
 engine::Routine AvatarManager::AvatarPopupToggleIE() {
-  if (!avatarPopup || !avatarBlack) co_return;
-  if (avatarPopup->Active()) {
+  if (!avatarPopup || !avatarBlack) return {};
+  popup::Steps steps;
+  steps.opening = [this] {
+    if (engine::Node* shown = Scene().Find("AvatarPopup")) {
+      SetText(shown->Child("Header/Title"), Tr("Avatarlar", "Avatars"));
+      SetText(shown->Child("ApplyButton/Txt"), Tr("Uygula", "Apply"));
+    }
+  };
+  // The settings popup beneath shows the chosen avatar again.
+  steps.closing = [this] {
     if (auto* settings = TryGet<GeneralGameSettings>()) settings->SettingsTranslations();
-    popup::ShrinkAway(Tw(), *avatarPopup);
-    co_await engine::Wait{popup::kHideDelaySeconds};
-    avatarBlack->SetActive(false);
-    avatarPopup->SetActive(false);
-    co_return;
-  }
-  avatarBlack->SetActive(true);
-  avatarPopup->SetActive(true);
-  avatarPopup->localScale = {0, 0};
-  if (engine::Node* shown = Scene().Find("AvatarPopup")) {
-    SetText(shown->Child("Header/Title"), Tr("Avatarlar", "Avatars"));
-    SetText(shown->Child("ApplyButton/Txt"), Tr("Uygula", "Apply"));
-  }
-  popup::GrowIn(Tw(), *avatarPopup);
+  };
+  return popup::Toggle(Tw(), avatarBlack, avatarPopup, popup::kLobby, std::move(steps));
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/core/popup.h"
 #include "game/core/sound_manager.h"
 #include "game/match/deck_manager.h"
 #include "game/profile/game_stats_manager.h"
@@ -12,10 +13,6 @@
 namespace game {
 
 namespace {
-// The popup pops in past full size, dips below it and settles.
-constexpr float kPopupStepSeconds = 0.3f;
-constexpr float kPopupOvershootScale = 1.3f;
-constexpr float kPopupUndershootScale = 0.8f;
 // The popup opens a moment after the match is decided.
 constexpr double kOpenDelaySeconds = 0.2;
 // The win title waits for the popup to settle before its pieces pop up.
@@ -93,11 +90,7 @@ void EndGameManager::PlayAgainButton() {
 void EndGameManager::OpenPopup(engine::Node* popup) {
   if (!popup) return;
   popup->SetActive(true);
-  popup->localScale = {0, 0};
-  engine::Sequence& open = Tw().MakeSequence();
-  open.Append(Tw().Scale(*popup, kPopupOvershootScale, kPopupStepSeconds));
-  open.Append(Tw().Scale(*popup, kPopupUndershootScale, kPopupStepSeconds));
-  open.Append(Tw().Scale(*popup, 1.f, kPopupStepSeconds));
+  popup::GrowIn(Tw(), *popup, popup::kResult);
 }
 
 void EndGameManager::FillIn(const ResultPopupNodes& labels, int playerScore, int playerPisti, int opponentScore,

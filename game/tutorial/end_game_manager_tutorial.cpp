@@ -2,18 +2,12 @@
 
 #include <string>
 
+#include "game/core/popup.h"
 #include "game/core/sound_manager.h"
 #include "game/profile/player_profile_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace game {
-
-namespace {
-// The popup pops in past full size, dips below it and settles.
-constexpr float kPopupStepSeconds = 0.3f;
-constexpr float kPopupOvershootScale = 1.3f;
-constexpr float kPopupUndershootScale = 0.8f;
-}  // namespace
 
 void EndGameManagerTutorial::GameWonPopup() {
   if (endGameProtector) endGameProtector->SetActive(false);
@@ -22,11 +16,7 @@ void EndGameManagerTutorial::GameWonPopup() {
   if (endGameBg) endGameBg->SetActive(true);
   if (endWinPopup) {
     endWinPopup->SetActive(true);
-    endWinPopup->localScale = {0, 0};
-    engine::Sequence& open = Tw().MakeSequence();
-    open.Append(Tw().Scale(*endWinPopup, kPopupOvershootScale, kPopupStepSeconds));
-    open.Append(Tw().Scale(*endWinPopup, kPopupUndershootScale, kPopupStepSeconds));
-    open.Append(Tw().Scale(*endWinPopup, 1.f, kPopupStepSeconds));
+    popup::GrowIn(Tw(), *endWinPopup, popup::kResult);
   }
   BurstAnim(Tw(), celebration);
   SetText(popupWinTitle, Tr("Kazandınız!", "You Won!"));
