@@ -62,6 +62,8 @@ class TempFolder {
 
 // A match that has not ended after this much game time is a stuck table.
 constexpr double kMatchTimeLimit = 3600;
+// The win or loss popup stores a match's result a moment after its end; this is ample for it.
+constexpr double kRecordTimeLimit = 10;
 
 }  // namespace
 
@@ -114,6 +116,17 @@ SimResult Simulate(const SimOptions& options) {
                      " s of game time (screen " + engine.CurrentName() + ")";
       break;
     }
+  }
+  // The run ends only once the last result is in the store.
+  const double lastEnded = engine.Time();
+  while (result.ok && app.Context().prefs.GetLastGame() != "done") {
+    if (engine.Time() - lastEnded > kRecordTimeLimit) {
+      result.ok = false;
+      result.error = "the last match's result was not stored within " +
+                     std::to_string(static_cast<int>(kRecordTimeLimit)) + " s of game time";
+      break;
+    }
+    backend.StepFrames(1);
   }
   result.gameSeconds = engine.Time();
   result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

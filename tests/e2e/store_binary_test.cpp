@@ -1,0 +1,63 @@
+// What the binaries leave in the preference store: every result of a run, two runs sharing a
+// folder, the old score file taken over once.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "e2e_support.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "json_lite.h"
+
+namespace {
+
+using e2e::Quote;
+using e2e::RunCommand;
+using e2e::ScratchDir;
+
+std::string Sim(const ScratchDir& dir, int matches, int seed) {
+  return std::string(PISTI_SIM_BINARY) + " --matches " + std::to_string(matches) + " --seed " + std::to_string(seed) +
+         " --data-dir " + Quote(dir / "data");
+}
+
+// A number field of the simulator's JSON line.
+long long Field(const std::string& json, const std::string& name) {
+  const auto at = json.find("\"" + name + "\": ");
+  return at == std::string::npos ? -1 : std::atoll(json.c_str() + at + name.size() + 4);
+}
+
+std::unique_ptr<engine::PreferenceStore> Store(const ScratchDir& dir) {
+  engine::Log log;
+  auto store = engine::OpenPreferences(dir / "data" / "preferences.db", log);
+  EXPECT_TRUE(log.Lines().empty());
+  return store;
+}
+
+TEST(StoreBinary, TheSimulatorEndsOnlyOnceItsLastResultIsStored) {
+  for (const int matches : {1, 6}) {
+    ScratchDir dir;
+    const auto run = RunCommand(Sim(dir, matches, 5));
+    ASSERT_EQ(run.status, 0) << run.output;
+    auto store = Store(dir);
+    EXPECT_EQ(store->GetInt("Game Count"), matches);
+    EXPECT_EQ(store->GetInt("Win Count"), Field(run.output, "playerWins")) << run.output;
+    EXPECT_EQ(store->GetInt("Pisti Count"), Field(run.output, "playerPisti")) << run.output;
+    EXPECT_EQ(store->GetString("Last Game"), "done");
+  }
+}
+
+TEST(StoreBinary, TwoSimulatorsOnOneFolderLoseNoCount) {
+  ScratchDir dir;
+  const std::string both = "(" + Sim(dir, 60, 1) + " > " + Quote(dir / "a.json") + " & " + Sim(dir, 60, 2) + " > " +
+                           Quote(dir / "b.json") + "; wait)";
+  ASSERT_EQ(RunCommand(both).status, 0);
+  const std::string a = e2e::ReadFile(dir / "a.json"), b = e2e::ReadFile(dir / "b.json");
+  auto store = Store(dir);
+  EXPECT_EQ(store->GetInt("Game Count"), 120);
+  EXPECT_EQ(store->GetInt("Win Count"), Field(a, "playerWins") + Field(b, "playerWins")) << a << b;
+  EXPECT_EQ(store->GetInt("Pisti Count"), Field(a, "playerPisti") + Field(b, "playerPisti")) << a << b;
+}
+
+}  // namespace
