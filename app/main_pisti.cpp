@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <system_error>
 
 #include "app/app.h"
 #include "app/flags.h"
 #include "art/export.h"
 #include "engine/device.h"
 #include "engine/headless/headless_backend.h"
+#include "engine/instance_lock.h"
 #include "engine/script.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/window_backend.h"
@@ -65,6 +68,21 @@ int main(int argc, char** argv) {
   config.firstDeal = options->deal;
   config.trace = options->trace;
   config.autoplay = options->autoplay;
+
+  // One game window per data folder: a second one would play on the same progress.
+  std::optional<engine::InstanceLock> windowLock;
+  if (!options->headless) {
+    std::error_code ignored;
+    std::filesystem::create_directories(config.dataDir, ignored);
+    windowLock.emplace(config.dataDir / "pisti.lock");
+    if (windowLock->Result() == engine::InstanceLock::Outcome::kTaken) {
+      std::fprintf(stderr, "pisti: the game is already open on %s\n", config.dataDir.c_str());
+      return 1;
+    }
+    if (windowLock->Result() == engine::InstanceLock::Outcome::kUnavailable)
+      std::fprintf(stderr, "pisti: cannot tell whether the game is already open (%s: %s)\n",
+                   (config.dataDir / "pisti.lock").c_str(), windowLock->Problem().c_str());
+  }
   app::App game(config);
 
   if (options->headless) {

@@ -60,4 +60,24 @@ TEST(StoreBinary, TwoSimulatorsOnOneFolderLoseNoCount) {
   EXPECT_EQ(store->GetInt("Pisti Count"), Field(a, "playerPisti") + Field(b, "playerPisti")) << a << b;
 }
 
+TEST(StoreBinary, ASecondWindowOnTheSameFolderSaysTheGameIsOpenAndLeavesTheStoreAlone) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  ScratchDir dir;
+  e2e::WriteFile(dir / "first.txt", "wait 4\nquit\n");
+  e2e::WriteFile(dir / "second.txt", "quit\n");
+  const std::string game = std::string(PISTI_BINARY) + " --data-dir " + Quote(dir / "data");
+  const auto run = RunCommand("SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 720x1280x24' sh -c \"" + game +
+                              " --script " + Quote(dir / "first.txt") + " & sleep 2; " + game + " --script " +
+                              Quote(dir / "second.txt") + "; echo second=\\$?; wait\"");
+  EXPECT_NE(run.output.find("the game is already open"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("second=1"), std::string::npos) << run.output;
+  EXPECT_EQ(Store(dir)->GetInt("App Session"), 1);
+  // Once the first has closed, the folder is free again.
+  e2e::WriteFile(dir / "third.txt", "wait 0.5\nquit\n");
+  const auto again = RunCommand("SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 720x1280x24' " + game +
+                                " --script " + Quote(dir / "third.txt"));
+  EXPECT_EQ(again.status, 0) << again.output;
+  EXPECT_EQ(Store(dir)->GetInt("App Session"), 2);
+}
+
 }  // namespace
