@@ -1,6 +1,9 @@
-// Our own house ads for the game, shown when no network ad is at hand; these carry their own words.
+// Our own house ads for the game, shown when no network ad is at hand; each is painted in English
+// and in Turkish ("UI/AdBannerENG", "UI/AdBannerTR", …).
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "art/scene_cards.h"
 #include "art/scene_draw.h"
@@ -44,7 +47,18 @@ void AdGround(cairo_t* cr, double x, double y, double w, double h, double r, dou
   cairo_stroke(cr);
 }
 
-void PaintBanner(cairo_t* cr, double w, double h) {
+// The ads' words in one language.
+struct AdWords {
+  std::string_view language;  // the end of the sprite's path: "TR" or "ENG"
+  std::string_view title;
+  std::string_view tagline;
+  std::string_view play;
+};
+constexpr AdWords kEnglish{"ENG", "The classic card game", "Capture the pile, score a PİŞTİ!", "PLAY NOW"};
+constexpr AdWords kTurkish{"TR", "Klasik kart oyunu", "Yerdeki kartları topla, PİŞTİ yap!", "HEMEN OYNA"};
+
+// The banner only shows the game: it is a picture, not a control, so nothing on it looks pressable.
+void PaintBanner(cairo_t* cr, double w, double h, const AdWords& words) {
   AdGround(cr, 3, 3, w - 6, h - 6, 24, 130, h / 2);
   cairo_save(cr);
   RoundedRect(cr, 3, 3, w - 6, h - 6, 24);
@@ -56,27 +70,11 @@ void PaintBanner(cairo_t* cr, double w, double h) {
   WordStyle style = GoldWordStyle();
   style.arc = 0.03;
   DrawWord(cr, "PİŞTİ", 410, 124, 84, style);
-  DrawOutlinedText(cr, "Play again!", 730, 62, 46, kWhite, kNavyDeep, 4);
-  Stars(cr, 730, 120, 17, 40);
-
-  const double bx = 890, by = 30, bw = 160, bh = 112;
-  DropShadow(cr, bx + 6, by + 8, bw - 12, bh - 8, 34, 6, kBlack.WithAlpha(0.4));
-  GlossyBody(cr, bx, by, bw, bh, 36, 10, kOrangeButton);
-  cairo_move_to(cr, bx + 64, by + 26);
-  cairo_line_to(cr, bx + 106, by + 50);
-  cairo_line_to(cr, bx + 64, by + 74);
-  cairo_close_path(cr);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  SetColor(cr, Rgba::Hex(0x5e2604, 0.5));
-  cairo_set_line_width(cr, 12);
-  cairo_stroke_preserve(cr);
-  SetColor(cr, kWhite);
-  cairo_set_line_width(cr, 7);
-  cairo_stroke_preserve(cr);
-  cairo_fill(cr);
+  DrawOutlinedText(cr, words.title, 810, 66, 38, kWhite, kNavyDeep, 4);
+  Stars(cr, 800, 122, 17, 40);
 }
 
-void PaintInterstitial(cairo_t* cr, double w, double h) {
+void PaintInterstitial(cairo_t* cr, double w, double h, const AdWords& words) {
   DropShadow(cr, 20, 26, w - 40, h - 40, 56, 14, kBlack.WithAlpha(0.5));
   AdGround(cr, 10, 10, w - 20, h - 30, 56, w / 2, 520);
 
@@ -85,11 +83,12 @@ void PaintInterstitial(cairo_t* cr, double w, double h) {
   PaintLogo(cr, 820, 460);
   cairo_restore(cr);
 
-  DrawOutlinedText(cr, "The classic card game", w / 2, 150, 54, kWhite, kNavyDeep, 5);
+  DrawOutlinedText(cr, words.title, w / 2, 150, 54, kWhite, kNavyDeep, 5);
   Stars(cr, w / 2, 840, 46, 104);
-  DrawOutlinedText(cr, "Capture the pile, score a PİŞTİ!", w / 2, 950, 40, Rgba::Hex(0xfff3c8), kNavyDeep, 4);
+  DrawOutlinedText(cr, words.tagline, w / 2, 950, 40, Rgba::Hex(0xfff3c8), kNavyDeep, 4);
 
-  const MiniCard fan[] = {{"2", Suit::Clubs}, {"7", Suit::Hearts}, {"K", Suit::Spades}, {"Q", Suit::Diamonds}, {"J", Suit::Clubs}};
+  const MiniCard fan[] = {
+      {"2", Suit::Clubs}, {"7", Suit::Hearts}, {"K", Suit::Spades}, {"Q", Suit::Diamonds}, {"J", Suit::Clubs}};
   for (int i = 0; i < 5; ++i) {
     const double deg = (i - 2) * 14, a = deg * M_PI / 180;
     DrawMiniCard(cr, fan[i], w / 2 + 300 * std::sin(a), 1400 - 300 * std::cos(a), 120, deg);
@@ -98,14 +97,19 @@ void PaintInterstitial(cairo_t* cr, double w, double h) {
   const double bw = 600, bh = 180, bx = (w - bw) / 2, by = 1250;
   DropShadow(cr, bx + 10, by + 14, bw - 20, bh - 14, 56, 12, kBlack.WithAlpha(0.5));
   GlossyBody(cr, bx, by, bw, bh, 60, 16, kOrangeButton);
-  DrawOutlinedText(cr, "PLAY NOW", w / 2, by + bh / 2 - 10, 80, kWhite, Rgba::Hex(0x8a3a06), 6);
+  DrawOutlinedText(cr, words.play, w / 2, by + bh / 2 - 10, 72, kWhite, Rgba::Hex(0x8a3a06), 6);
 }
 
 }  // namespace
 
 void AddHouseAds(Catalog& catalog) {
-  catalog.Add("UI/AdBanner", {1080, 170}, PaintBanner);
-  catalog.Add("UI/AdInterstitial", {920, 1500}, PaintInterstitial);
+  for (const AdWords& words : {kEnglish, kTurkish}) {
+    const std::string language(words.language);
+    catalog.Add("UI/AdBanner" + language, {1080, 170},
+                [words](cairo_t* cr, double w, double h) { PaintBanner(cr, w, h, words); });
+    catalog.Add("UI/AdInterstitial" + language, {920, 1500},
+                [words](cairo_t* cr, double w, double h) { PaintInterstitial(cr, w, h, words); });
+  }
 }
 
 }  // namespace art::scene

@@ -24,97 +24,33 @@ void StemPath(cairo_t* cr, double cx, double cy, double s) {
   cairo_close_path(cr);
 }
 
-void FacePattern(cairo_t* cr, const MiniCard& card, double w, double h) {
-  const Rgba ink = SuitColor(card.suit);
-  const bool ten = card.rank.size() > 1;
-  for (int corner = 0; corner < 2; ++corner) {
-    cairo_save(cr);
-    if (corner == 1) cairo_rotate(cr, M_PI);
-    const double cx = -w / 2 + 0.165 * w;
-    DrawText(cr, card.rank, cx, -h / 2 + 0.17 * w, (ten ? 0.19 : 0.23) * w, ink);
-    SuitPath(cr, card.suit, cx, -h / 2 + 0.38 * w, 0.16 * w);
-    SetColor(cr, ink);
-    cairo_fill(cr);
-    cairo_restore(cr);
+// The card code of a small card: "A" of spades is "S13", "2" of clubs "C01".
+cards::CardCode CodeOf(const MiniCard& card) {
+  static constexpr std::string_view kRanks[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+  cards::CardCode code;
+  code.suit = card.suit == Suit::Spades     ? cards::Suit::Spades
+              : card.suit == Suit::Hearts   ? cards::Suit::Hearts
+              : card.suit == Suit::Diamonds ? cards::Suit::Diamonds
+                                            : cards::Suit::Clubs;
+  for (int i = 0; i < 13; ++i) {
+    if (kRanks[i] == card.rank) code.rank = i + 1;
   }
-  const char first = card.rank.empty() ? 'A' : card.rank.front();
-  if (first == 'J' || first == 'Q' || first == 'K') {
-    const double fw = w * 0.5, fh = h * 0.56;
-    RoundedRect(cr, -fw / 2, -fh / 2, fw, fh, w * 0.05);
-    SetColor(cr, ink.Shade(0.86));
-    cairo_fill_preserve(cr);
-    SetColor(cr, ink.WithAlpha(0.6));
-    cairo_set_line_width(cr, std::max(1.0, w * 0.018));
-    cairo_stroke(cr);
-    DrawOutlinedText(cr, card.rank, 0, -h * 0.06, w * 0.42, ink, kGold, w * 0.012);
-    SuitPath(cr, card.suit, 0, h * 0.15, w * 0.16);
-    SetColor(cr, ink);
-    cairo_fill(cr);
-    return;
-  }
-  SuitPath(cr, card.suit, 0, 0, (first == 'A' ? 0.62 : 0.5) * w);
-  SourceLinear(cr, 0, -0.3 * w, 0, 0.3 * w, {{0, ink.Shade(0.25)}, {1, ink.Shade(-0.15)}});
-  cairo_fill(cr);
+  return code;
 }
 
-void BackPattern(cairo_t* cr, double w, double h) {
-  const double r = w * 0.08;
-  RoundedRect(cr, -w / 2, -h / 2, w, h, r);
-  SourceLinear(cr, 0, -h / 2, 0, h / 2, {{0, Rgba::Hex(0xe8504a)}, {1, Rgba::Hex(0x9e141a)}});
-  cairo_fill(cr);
-  // Diagonal lattice, cut to the inner panel by hand (a clip on a turned card is slow).
-  const double in = w * 0.1, x0 = -w / 2 + in, x1 = w / 2 - in, y0 = -h / 2 + in, y1 = h / 2 - in;
-  const double step = w * 0.13;
-  // The panel is centred, so both families of lines (y = x + c and y = -x + c) share one range of c.
-  for (double c = y0 - x1; c <= y1 - x0; c += step) {
-    const double a0 = std::max(x0, y0 - c), a1 = std::min(x1, y1 - c);
-    if (a1 > a0) {
-      cairo_move_to(cr, a0, a0 + c);
-      cairo_line_to(cr, a1, a1 + c);
-    }
-    const double b0 = std::max(x0, c - y1), b1 = std::min(x1, c - y0);
-    if (b1 > b0) {
-      cairo_move_to(cr, b0, c - b0);
-      cairo_line_to(cr, b1, c - b1);
-    }
-  }
-  SetColor(cr, kWhite.WithAlpha(0.22));
-  cairo_set_line_width(cr, std::max(0.8, w * 0.02));
-  cairo_stroke(cr);
-  RoundedRect(cr, -w / 2 + in * 0.55, -h / 2 + in * 0.55, w - 1.1 * in, h - 1.1 * in, r * 0.7);
-  SetColor(cr, kWhite.WithAlpha(0.9));
-  cairo_set_line_width(cr, std::max(1.0, w * 0.035));
-  cairo_stroke(cr);
-  // A small gold diamond in the middle.
-  const double d = w * 0.16;
-  cairo_move_to(cr, 0, -d * 1.3);
-  cairo_line_to(cr, d, 0);
-  cairo_line_to(cr, 0, d * 1.3);
-  cairo_line_to(cr, -d, 0);
-  cairo_close_path(cr);
-  SourceGold(cr, -d * 1.3, d * 1.3);
-  cairo_fill_preserve(cr);
-  SetColor(cr, Rgba::Hex(0x6a0c10));
-  cairo_set_line_width(cr, std::max(0.8, w * 0.015));
-  cairo_stroke(cr);
-}
-
-// The card centred on the origin, with its shadow.
+// The card centred on the origin, with its shadow: the game's card art scaled from its own size.
 void PaintUprightCard(cairo_t* cr, const MiniCard& card, double width) {
   const double w = width, h = width * 1.4, r = w * 0.08;
   DropShadow(cr, -w / 2 + w * 0.02, -h / 2 + w * 0.05, w, h, r, w * 0.07, kBlack.WithAlpha(0.35));
+  cairo_save(cr);
+  cairo_translate(cr, -w / 2, -h / 2);
+  cairo_scale(cr, w / cards::kCardWidth, h / cards::kCardHeight);
   if (card.faceUp) {
-    RoundedRect(cr, -w / 2, -h / 2, w, h, r);
-    SourceLinear(cr, 0, -h / 2, 0, h / 2, {{0, kWhite}, {1, Rgba::Hex(0xf1eee4)}});
-    cairo_fill(cr);
-    FacePattern(cr, card, w, h);
+    cards::PaintClassicFace(cr, CodeOf(card), cards::kCardWidth, cards::kCardHeight);
   } else {
-    BackPattern(cr, w, h);
+    cards::PaintCardBack(cr, card.back, cards::kCardWidth, cards::kCardHeight);
   }
-  RoundedRect(cr, -w / 2, -h / 2, w, h, r);
-  SetColor(cr, Rgba::Hex(0x6f6858).WithAlpha(0.55));
-  cairo_set_line_width(cr, std::max(1.0, w * 0.012));
-  cairo_stroke(cr);
+  cairo_restore(cr);
 }
 
 }  // namespace

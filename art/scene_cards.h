@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "art/cards_faces.h"
 #include "art/paint.h"
 
 namespace art::scene {
@@ -20,10 +21,11 @@ struct MiniCard {
   std::string_view rank;  // "A", "2" … "10", "J", "Q", "K"; ignored face down
   Suit suit = Suit::Spades;
   bool faceUp = true;
+  cards::BackColour back = cards::BackColour::Red;  // the back it shows face down
 };
 
 // Draws a card `width` wide (and 1.4 times as tall) centred on (cx, cy), turned by `degrees`, with
-// its own soft shadow.
+// its own soft shadow: the game's own traditional face or back, made small.
 void DrawMiniCard(cairo_t* cr, const MiniCard& card, double cx, double cy, double width, double degrees = 0);
 
 }  // namespace art::scene

@@ -1,9 +1,12 @@
 #include "game/services/house_ads.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/build.h"
+#include "game/core/player_prefs.h"
 
 namespace game {
 
@@ -31,6 +34,11 @@ engine::Node& SizedPicture(engine::Engine& engine, engine::Node& parent, std::st
   engine::Node& node = build::Picture(engine, parent, std::move(name), sprite, x, y);
   node.size = {w, h};
   return node;
+}
+
+// House ads speak the game's language, as it is when they are drawn.
+std::string AdSprite(engine::Engine& engine, std::string_view ad) {
+  return std::string(ad) + (PlayerPrefs(engine.Prefs()).Turkish() ? "TR" : "ENG");
 }
 
 }  // namespace
@@ -64,10 +72,15 @@ void HouseInterstitial::BuildOverlay(engine::Scene& scene) {
 
   // Callbacks hold the ad weakly: the manager decides how long it lives.
   std::weak_ptr<HouseInterstitial> weak = weak_from_this();
-  engine::Node& picture =
-      SizedPicture(engine_, dimmer, "AdInterstitial", "UI/AdInterstitial", 0, 0, kAdWidth, kAdHeight);
+  engine::Node& picture = SizedPicture(engine_, dimmer, "AdInterstitial", AdSprite(engine_, "UI/AdInterstitial"), 0,
+                                       0, kAdWidth, kAdHeight);
+  // The ad invites the player to play the game already running: a touch on it is a click, and
+  // then it gives the table back.
   picture.onTouch = [weak] {
-    if (auto self = weak.lock(); self && self->onClicked) self->onClicked();
+    auto self = weak.lock();
+    if (!self) return;
+    if (self->onClicked) self->onClicked();
+    self->Close();
   };
 
   const float closeX = kAdWidth / 2 - kCloseSize * 0.4f;
@@ -127,8 +140,8 @@ engine::Node* HouseAdNetwork::PlaceBanner() {
     log_.Error("House ads: no screen to draw the banner on.");
     return nullptr;
   }
-  engine::Node& strip = SizedPicture(engine_, screen->GetScene().Root(), "AdBanner", "UI/AdBanner", 0,
-                                     -build::kScreenHeight / 2 + kBannerHeight / 2, kBannerWidth, kBannerHeight);
+  engine::Node& strip = SizedPicture(engine_, screen->GetScene().Root(), "AdBanner", AdSprite(engine_, "UI/AdBanner"),
+                                     0, -build::kScreenHeight / 2 + kBannerHeight / 2, kBannerWidth, kBannerHeight);
   strip.layer = kAdsLayer;
   strip.order = kOverlayOrder;
   strip.SetActive(false);
@@ -140,7 +153,9 @@ void HouseAdNetwork::LoadBanner(const std::string& /*keyword*/) {
   if (!hasBanner_) return;
   // The strip went with the screen it was drawn on; the view lives on, so draw it again here.
   engine::Node* strip = banner_ ? banner_.get() : PlaceBanner();
-  if (strip) strip->SetActive(true);
+  if (!strip) return;
+  if (strip->image) strip->image->sprite = engine_.GetResources().Load(AdSprite(engine_, "UI/AdBanner"));
+  strip->SetActive(true);
 }
 
 void HouseAdNetwork::DestroyBanner() {

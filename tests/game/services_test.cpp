@@ -396,19 +396,47 @@ TEST_F(ServicesScreenTest, HouseInterstitialClosesByItsButtonAndTheNextIsLoaded)
   ASSERT_NE(Find("AdCloseButton"), nullptr);
   EXPECT_EQ(Find("AdInterstitialOverlay")->EffectiveLayer(), "Ads");
   EXPECT_TRUE(Find("AdInterstitialOverlay")->blocksTouches);
-  engine.TapNode("AdInterstitial");
   engine.TapNode("AdCloseButton");
   Frames(1);
   EXPECT_EQ(Find("AdCloseButton"), nullptr);
   EXPECT_TRUE(
       LogsInOrder(log, {"Interstitial ad full screen content opened.", "Interstitial ad recorded an impression.",
-                        "Interstitial ad was clicked.", "Interstitial ad full screen content closed.",
-                        "Interstitial Ad full screen content closed.", "Loading the interstitial ad."}));
+                        "Interstitial ad full screen content closed.", "Interstitial Ad full screen content closed.",
+                        "Loading the interstitial ad."}));
   EXPECT_EQ(log.Count("Loading the interstitial ad."), 2u);
   ASSERT_TRUE(ads.HoldsInterstitial());
   ads.ShowAd();
   EXPECT_NE(Find("AdCloseButton"), nullptr);
   EXPECT_EQ(log.Count("Interstitial ad is not ready yet."), 0u);
+
+  // Its "play now" is a click that gives the table back.
+  engine.TapNode("AdInterstitial");
+  Frames(1);
+  EXPECT_EQ(Find("AdInterstitialOverlay"), nullptr);
+  EXPECT_TRUE(LogsInOrder(log, {"Interstitial ad was clicked.", "Interstitial ad full screen content closed."}));
+  EXPECT_EQ(log.Count("Loading the interstitial ad."), 3u);
+}
+
+TEST_F(ServicesScreenTest, HouseAdsSpeakTheGameLanguageAsItIsWhenTheyAreDrawn) {
+  LoadScreen();
+  HouseAdNetwork network(engine, log);
+  AdsManager ads(network, log);
+  ads.Start();
+  for (const char* language : {"TR", "ENG", "", "TR"}) {
+    SCOPED_TRACE(language);
+    prefs.SetString("Game Language", language);
+    const std::string shown = std::string(language) == "TR" ? "TR" : "ENG";
+    ads.LoadAd();
+    ASSERT_NE(Find("AdBanner"), nullptr);
+    EXPECT_EQ(Find("AdBanner")->image->sprite.path, "UI/AdBanner" + shown);
+    EXPECT_FALSE(Find("AdBanner")->TakesTouches()) << "the banner is a picture, not a control";
+    ads.LoadInterstitialAd();
+    ads.ShowAd();
+    ASSERT_NE(Find("AdInterstitial"), nullptr);
+    EXPECT_EQ(Find("AdInterstitial")->image->sprite.path, "UI/AdInterstitial" + shown);
+    engine.TapNode("AdCloseButton");
+    Frames(1);
+  }
 }
 
 TEST_F(ServicesScreenTest, HouseNetworkCanFailALoad) {
