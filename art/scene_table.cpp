@@ -2,6 +2,8 @@
 // plates, pişti counters and the pişti celebration badge.
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "art/scene_cards.h"
 #include "art/scene_draw.h"
@@ -60,12 +62,12 @@ void PaintDeckStack(cairo_t* cr, double, double) {
   }
 }
 
-void PaintThreeCardIcon(cairo_t* cr, double w, double h) {
+void PaintThreeCardIcon(cairo_t* cr, double w, double h, cards::BackColour back) {
   cairo_save(cr);
   cairo_scale(cr, w / 130, h / 130);
-  DrawMiniCard(cr, {"", Suit::Spades, false}, 44, 64, 50, -18);
-  DrawMiniCard(cr, {"", Suit::Spades, false}, 86, 64, 50, 18);
-  DrawMiniCard(cr, {"", Suit::Spades, false}, 65, 58, 50, 0);
+  DrawMiniCard(cr, {"", Suit::Spades, false, back}, 44, 64, 50, -18);
+  DrawMiniCard(cr, {"", Suit::Spades, false, back}, 86, 64, 50, 18);
+  DrawMiniCard(cr, {"", Suit::Spades, false, back}, 65, 58, 50, 0);
   // An eye in a white disc: the three are there, but hidden.
   const double ex = 96, ey = 100;
   DropShadow(cr, ex - 21, ey - 19, 42, 42, 21, 4, kBlack.WithAlpha(0.4));
@@ -287,7 +289,13 @@ void AddTable(Catalog& catalog) {
     cairo_stroke(cr);
   });
   catalog.Add("UI/DeckStack", {210, 290}, PaintDeckStack);
-  catalog.Add("UI/ThreeCardIcon", {130, 130}, PaintThreeCardIcon);
+  // One marker per back colour: "UI/ThreeCardIconBlue" shows three blue backs.
+  for (const cards::BackColour back : cards::kBackColours) {
+    const std::string_view backName = cards::BackName(back);
+    const std::string colour(backName.substr(0, backName.size() - std::string_view("Back").size()));
+    catalog.Add("UI/ThreeCardIcon" + colour, {130, 130},
+                [back](cairo_t* cr, double w, double h) { PaintThreeCardIcon(cr, w, h, back); });
+  }
   catalog.Add("UI/OverlayFrame", {960, 620}, PaintOverlayFrame);
   catalog.Add("UI/ScorePlate", {260, 110}, PaintScorePlate);
   catalog.Add("UI/MiddlePlate", {180, 110}, PaintMiddlePlate);

@@ -87,7 +87,7 @@ void BM_PaintFirstGameScreen(benchmark::State& state) {
       "UI/FeltBg", "Images/GameThemes/CardContainerBrown", "Images/GameThemes/PlayerBarBrown",
       "Images/Cards/BackofCards/BlueBack", "Images/Avatars/1", "Images/Avatars/14", "UI/ScorePlate",
       "UI/MiddlePlate", "UI/PistiIcon", "UI/TakenPlate", "UI/CountDown", "UI/IndicatorOut", "UI/IndicatorIn",
-      "UI/DeckStack", "UI/ThreeCardIcon", "UI/ButtonRound", "UI/IconMenu", "UI/AdBanner", "UI/AvatarFrame",
+      "UI/DeckStack", "UI/ThreeCardIconBlue", "UI/ButtonRound", "UI/IconMenu", "UI/AdBannerENG", "UI/AvatarFrame",
       "Images/Cards/Classic/D03", "Images/Cards/Classic/C10", "Images/Cards/Classic/H13", "Images/Cards/Classic/S12",
       "Images/Cards/Classic/D09"};
   const float density = static_cast<float>(state.range(0)) / 100.f;

@@ -41,6 +41,7 @@ void AddTableControllers(engine::Screen& screen, GameContext& context, const Tab
   theme.cardPlaceholder = t.deck;
   theme.playerCollection = t.playerTakenCards;
   theme.opponentCollection = t.opponentTakenCards;
+  theme.threeCardIcon = t.threeCardIcon;
 
   auto& info = screen.Add<InGamePlayerInfo>(context);
   info.playerName = t.playerName;

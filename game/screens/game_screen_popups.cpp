@@ -15,6 +15,9 @@ constexpr float kCardW = 192, kCardH = 270;
 constexpr float kOverlayCardScale = 1.3f;
 constexpr float kOverlayCardGap = 1.55f;
 constexpr float kOverlayY = 0.35f;
+// The caption runs along the frame's top, between the marker and the close control.
+constexpr float kCaptionY = 1.45f;
+constexpr float kCaptionWidth = 3.6f;
 // A panel's header band sits this far below its top edge.
 constexpr float kHeaderDrop = 0.44f;
 constexpr float kDeckEndY = 0.3f;
@@ -34,7 +37,10 @@ ThreeCardOverlayNodes BuildThreeCardOverlay(engine::Screen& screen, engine::Node
   n.ThreeCardAnimCont->localScale = {0, 0};
 
   SizedPicture(engine, *n.ThreeCardAnimCont, "ThreeCardFrame", "UI/OverlayFrame", 960, 620, 0, 0);
-  SizedPicture(engine, *n.ThreeCardAnimCont, "ThreeCardMark", "UI/ThreeCardIcon", 130, 130, -2.3f, 1.45f);
+  n.threeCardMark =
+      &SizedPicture(engine, *n.ThreeCardAnimCont, "ThreeCardMark", "UI/ThreeCardIconBlue", 130, 130, -2.3f, 1.45f);
+  n.threeCardCaption = &ShadowText(*n.ThreeCardAnimCont, "ThreeCardCaption", "", 46, kWhite, kDarkShadow, 0, kCaptionY,
+                                   kCaptionWidth, kThreeCardOrder);
   engine::Node** slots[] = {&n.firstCardPos, &n.secondCardPos, &n.thirdCardPos};
   const char* names[] = {"firstCardPos", "secondCardPos", "thirdCardPos"};
   for (int i = 0; i < 3; ++i) {

@@ -171,7 +171,7 @@ TableNodes BuildTable(engine::Screen& screen, engine::Node& root) {
   engine::Node& middlePlate = SizedPicture(engine, hud, "MiddlePlate", "UI/MiddlePlate", 180, 110, kMiddlePlateX,
                                            kMiddleY);
   t.scoreMiddleCounter = &ShadowText(middlePlate, "MiddleScore", "0", 56, kWhite, kDarkShadow, 0, 0, 0.9f, 0);
-  t.threeCardIcon = &SizedPicture(engine, hud, "threeCardIcon", "UI/ThreeCardIcon", 130, 130, kMiddlePlateX,
+  t.threeCardIcon = &SizedPicture(engine, hud, "threeCardIcon", "UI/ThreeCardIconBlue", 130, 130, kMiddlePlateX,
                                   kMiddleY - 0.75f);
 
   // Hands and the middle pile; new cards are made under the card holder at the deck.

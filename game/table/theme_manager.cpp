@@ -1,5 +1,7 @@
 #include "game/table/theme_manager.h"
 
+#include "game/table/three_card_manager.h"
+
 #include <array>
 #include <string>
 #include <utility>
@@ -36,6 +38,7 @@ void ThemeManager::PickRoomTheme() {
   SetSprite(cardPlaceholder, "Images/Cards/BackofCards/" + Prefs().GetCardColor() + "Back");
   SetSprite(playerCollection, "Images/Cards/BackofCards/" + Prefs().GetCardColor() + "Back");
   SetSprite(opponentCollection, "Images/Cards/BackofCards/" + Prefs().GetCardColor() + "Back");
+  SetSprite(threeCardIcon, ThreeCardIconPath(Prefs()));
 }
 
 void ThemeManager::PickGameBg() {

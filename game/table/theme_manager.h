@@ -31,6 +31,7 @@ class ThemeManager : public GameController {
   engine::Node* cardPlaceholder = nullptr;
   engine::Node* playerCollection = nullptr;
   engine::Node* opponentCollection = nullptr;
+  engine::Node* threeCardIcon = nullptr;  // the marker of the three hidden cards, in the back colour
 };
 
 class InGamePlayerInfo : public GameController {

@@ -12,6 +12,8 @@ constexpr float kOverlaySeconds = 0.2f;
 constexpr double kRevealDelaySeconds = 0.3;
 }  // namespace
 
+std::string ThreeCardIconPath(const PlayerPrefs& prefs) { return "UI/ThreeCardIcon" + prefs.GetCardColor(); }
+
 void ThreeCardManager::ShowThreeCards() {
   // No later capture of this deal reveals anything.
   (firstThreeFlag ? *firstThreeFlag : State().deck.firstThree) = false;
@@ -26,6 +28,8 @@ engine::Routine ThreeCardManager::ShowThreeCardsIE() {
     if (ThreeCardContainer->image) Tw().FadeImage(*ThreeCardContainer, kOverlayOpacity, kOverlaySeconds);
   }
   if (ThreeCardAnimCont) Tw().Scale(*ThreeCardAnimCont, 1.f, kOverlaySeconds);
+  SetText(threeCardCaption, Prefs().Turkish() ? "Aldığın kapalı kartlar" : "The face-down cards you took");
+  SetSprite(threeCardMark, ThreeCardIconPath(Prefs()));
   const ThreeCardState& cards = State().threeCard;
   SetSprite(firstCardPos, CardFacePath(Prefs(), cards.firstCard));
   SetSprite(secondCardPos, CardFacePath(Prefs(), cards.secondCard));

@@ -1,11 +1,17 @@
 #pragma once
 // ThreeCardManager: shows the player the three face-down first cards they just took.
 
+#include <string>
+
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "game/core/game_controller.h"
+#include "game/core/player_prefs.h"
 
 namespace game {
+
+// The marker of the three hidden cards shows them in the chosen back colour.
+std::string ThreeCardIconPath(const PlayerPrefs& prefs);
 
 // The overlay's scene objects, made by the screen builder and handed over whole.
 struct ThreeCardOverlayNodes {
@@ -14,6 +20,8 @@ struct ThreeCardOverlayNodes {
   engine::Node* firstCardPos = nullptr;
   engine::Node* secondCardPos = nullptr;
   engine::Node* thirdCardPos = nullptr;
+  engine::Node* threeCardMark = nullptr;     // the overlay's copy of the table icon
+  engine::Node* threeCardCaption = nullptr;  // says what the three cards are
 };
 
 class ThreeCardManager : public GameController, public ThreeCardOverlayNodes {

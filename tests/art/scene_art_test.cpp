@@ -67,7 +67,10 @@ const Expected kSceneSprites[] = {
     {"UI/IndicatorOut", 260, 260, Look::ClearCorners},
     {"UI/IndicatorIn", 200, 200, Look::ClearCentre},
     {"UI/DeckStack", 210, 290, Look::Any},
-    {"UI/ThreeCardIcon", 130, 130, Look::Any},
+    {"UI/ThreeCardIconBlue", 130, 130, Look::Any},
+    {"UI/ThreeCardIconRed", 130, 130, Look::Any},
+    {"UI/ThreeCardIconGold", 130, 130, Look::Any},
+    {"UI/ThreeCardIconBlack", 130, 130, Look::Any},
     {"UI/OverlayFrame", 960, 620, Look::Any},
     {"UI/ScorePlate", 260, 110, Look::Any},
     {"UI/MiddlePlate", 180, 110, Look::ClearCorners},
@@ -92,8 +95,10 @@ const Expected kSceneSprites[] = {
     {"UI/Tutorial/Middle", 360, 300, Look::Any},
     {"UI/Tutorial/Points", 360, 300, Look::Any},
     {"UI/Tutorial/DeckEnd", 360, 300, Look::Any},
-    {"UI/AdBanner", 1080, 170, Look::Any},
-    {"UI/AdInterstitial", 920, 1500, Look::Any},
+    {"UI/AdBannerENG", 1080, 170, Look::Any},
+    {"UI/AdBannerTR", 1080, 170, Look::Any},
+    {"UI/AdInterstitialENG", 920, 1500, Look::Any},
+    {"UI/AdInterstitialTR", 920, 1500, Look::Any},
 };
 
 std::uint32_t Alpha(std::uint32_t p) { return p >> 24; }

@@ -76,6 +76,7 @@ TEST_F(TablePresentation, TheTableColourFollowsGameBgAndAnUnknownValueKeepsTheSc
     EXPECT_EQ(SpriteOf("playerCardContainer"), "Images/GameThemes/CardContainerGold") << c.bg;
     EXPECT_EQ(SpriteOf("opponentInfoBar"), "Images/GameThemes/PlayerBarGold") << c.bg;
     EXPECT_EQ(SpriteOf("OpponentTakenCards"), "Images/Cards/BackofCards/RedBack") << c.bg;
+    EXPECT_EQ(SpriteOf("threeCardIcon"), "UI/ThreeCardIconRed") << "the hidden cards show the chosen back";
   }
 }
 
@@ -110,12 +111,22 @@ TEST_F(TablePresentation, TheOverlayOpensAfterItsDelayWithTheThreeRecordedCardsI
   EXPECT_EQ(SpriteOf("firstCardPos"), "Images/Cards/New/" + recorded.firstCard);
   EXPECT_EQ(SpriteOf("secondCardPos"), "Images/Cards/New/" + recorded.secondCard);
   EXPECT_EQ(SpriteOf("thirdCardPos"), "Images/Cards/New/" + recorded.thirdCard);
+  EXPECT_EQ(ShadowedTextOf("ThreeCardCaption"), "The face-down cards you took");
+  EXPECT_EQ(SpriteOf("ThreeCardMark"), "UI/ThreeCardIconBlue");
 
   // The overlay stays until its close control is touched.
   Run(3);
   ASSERT_TRUE(Shown("ThreeCardContainer"));
   Tap("ThreeCardCloseButton", 0.3);
   EXPECT_FALSE(Shown("ThreeCardContainer"));
+
+  // The caption and the marker follow the settings as they are when the overlay opens.
+  prefs_.SetString("Game Language", "TR");
+  prefs_.SetString("Card Color", "Gold");
+  Get<ThreeCardManager>().ShowThreeCards();
+  Run(0.6);
+  EXPECT_EQ(ShadowedTextOf("ThreeCardCaption"), "Aldığın kapalı kartlar");
+  EXPECT_EQ(SpriteOf("ThreeCardMark"), "UI/ThreeCardIconGold");
 }
 
 TEST_F(TablePresentation, ACloseBeforeAnyOpeningAndASecondCloseWhileClosingStartNothing) {
