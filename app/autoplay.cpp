@@ -11,6 +11,8 @@ namespace {
 constexpr double kPopupSettleSeconds = 1.3;
 // Looking for popup buttons walks the scene, so it is done every sixth frame (ten times a second).
 constexpr long long kPopupCheckFrames = 6;
+// A person looks at the three face-down cards they took for a moment, closes them, and plays on.
+constexpr double kThreeCardsLookSeconds = 1.5;
 }  // namespace
 
 std::string AutoplayChoice(const std::string& policy, const game::Codes& hand, const game::Codes& middle,
@@ -60,15 +62,23 @@ void Autoplayer::PressWhenShown(const char* name, double& shownSince, double del
 }
 
 engine::Routine Autoplayer::Play() {
-  double newDeckSince = -1, playAgainSince = -1, adSince = -1;
+  double newDeckSince = -1, playAgainSince = -1, adSince = -1, threeCardsSince = -1;
+  bool threeCardsShown = false;
   for (;;) {
     co_await engine::NextFrame{};
-    if (pressesPopups_ && engine_.Frame() % kPopupCheckFrames == 0) {
-      PressWhenShown("AdCloseButton", adSince, 0.5);
-      PressWhenShown(state_.logic.gameEnd ? "PlayAgainButton" : "NewDeckButton",
-                     state_.logic.gameEnd ? playAgainSince : newDeckSince, kPopupSettleSeconds);
+    if (engine_.Frame() % kPopupCheckFrames == 0) {
+      // The three cards are part of the play, so the demo closes them too, and throws nothing
+      // until they have gone.
+      engine::Screen* screen = engine_.Current();
+      threeCardsShown = screen && screen->GetScene().Find("ThreeCardContainer") != nullptr;
+      PressWhenShown("ThreeCardCloseButton", threeCardsSince, kThreeCardsLookSeconds);
+      if (pressesPopups_) {
+        PressWhenShown("AdCloseButton", adSince, 0.5);
+        PressWhenShown(state_.logic.gameEnd ? "PlayAgainButton" : "NewDeckButton",
+                       state_.logic.gameEnd ? playAgainSince : newDeckSince, kPopupSettleSeconds);
+      }
     }
-    if (state_.logic.gameEnd) continue;
+    if (state_.logic.gameEnd || threeCardsShown) continue;
     if (!TableAcceptsThrow()) continue;
     const std::string code =
         AutoplayChoice(policy_, state_.deck.playerTurnCards, state_.deck.cardsInTheMiddle, random_);

@@ -1,7 +1,8 @@
 #pragma once
 // The automatic player: throws the player's cards through their own touch handlers as soon as the
-// table would accept a throw. In the simulator it also presses "New Deck" and "Play Again" and
-// closes house ads; in the game (`--autoplay`) popup buttons stay with the person or the script.
+// table would accept a throw, and closes the three face-down cards it took after a look at them.
+// In the simulator it also presses "New Deck" and "Play Again" and closes house ads; in the game
+// (`--autoplay`) those stay with the person or the script.
 
 #include <string>
 
