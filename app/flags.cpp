@@ -86,6 +86,7 @@ std::optional<GameOptions> ParseGameFlags(const std::vector<std::string>& args, 
         o.trace = v;
       } else if (flag == "--size") {
         if (!ParseSize(v, o.width, o.height)) return BadValue(error, flag, v, "WIDTHxHEIGHT, e.g. 540x960");
+        o.sizeAsked = true;
       } else if (flag == "--autoplay") {
         if (v != "random" && v != "greedy") return BadValue(error, flag, v, "random or greedy");
         o.autoplay = v;

@@ -21,6 +21,7 @@ struct GameOptions {
   std::optional<std::string> script;  // a file, or "-" for standard input
   std::optional<std::filesystem::path> trace;
   int width = 540, height = 960;
+  bool sizeAsked = false;  // --size was given
   std::optional<std::string> autoplay;  // "random" or "greedy"
   std::optional<std::filesystem::path> exportArt;
   bool version = false;

@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     return RunScriptFile(*options->script, backend, quit);
   }
 
-  engine::sdl::WindowBackend window(game.GetEngine(), {options->width, options->height, "Pişti"});
+  engine::sdl::WindowBackend window(game.GetEngine(), {options->width, options->height, options->sizeAsked, "Pişti"});
   if (!window.Ready()) {
     std::fprintf(stderr, "pisti: no window could be opened (see the log above); try --headless\n");
     return 1;

@@ -10,6 +10,8 @@ class AudioOutput {
  public:
   virtual ~AudioOutput() = default;
   virtual void Play(std::string_view clip, float volume) = 0;
+  // Holds every playing clip where it is, or lets them go on from there.
+  virtual void SetPaused(bool) {}
 };
 
 // A clip the game asked for, kept for tests.

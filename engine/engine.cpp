@@ -82,12 +82,22 @@ double Engine::NextWakeTime() const {
 // ---- input ----
 
 void Engine::Tap(Vec2 world) {
-  touches_.push_back({false, world, {}});
+  touches_.push_back({false, world, {}, std::nullopt});
   ++version_;
 }
 
 void Engine::TapNode(std::string name) {
-  touches_.push_back({true, {}, std::move(name)});
+  touches_.push_back({true, {}, std::move(name), std::nullopt});
+  ++version_;
+}
+
+void Engine::PressKey(Key key) {
+  touches_.push_back({false, {}, {}, key});
+  ++version_;
+}
+
+void Engine::TouchNow(Node& node) {
+  Deliver(node);
   ++version_;
 }
 
@@ -116,6 +126,10 @@ void Engine::DeliverInput() {
   while (!touches_.empty() && current_) {
     PendingTouch touch = std::move(touches_.front());
     touches_.pop_front();
+    if (touch.key) {
+      current_->HandleKey(*touch.key);
+      continue;
+    }
     Node* target = nullptr;
     if (touch.byName) {
       const auto order = current_->GetScene().DrawOrder();

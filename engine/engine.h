@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/files.h"
+#include "engine/keys.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
@@ -70,6 +72,12 @@ class Engine {
   void Tap(Vec2 world);
   // A touch straight onto the topmost active node of that name that takes touches.
   void TapNode(std::string name);
+  // A key press; delivered at the start of the next frame, in turn with touches, to the screen's
+  // key handler.
+  void PressKey(Key key);
+  // A touch straight onto this node, now, as a finger's would be delivered (a key standing in
+  // for a finger).
+  void TouchNow(Node& node);
   void TypeText(std::string_view utf8);
   void Backspace();
   void ClearFocus() { focused_ = {}; }
@@ -80,6 +88,10 @@ class Engine {
   // ---- sound ----
   void PlaySound(std::string_view clip, float volume);
   void SetAudioOutput(AudioOutput* output) { audio_ = output; }
+  // Holds every playing clip where it is (the window was minimised), or lets them go on.
+  void SetSoundPaused(bool paused) {
+    if (audio_) audio_->SetPaused(paused);
+  }
   const std::deque<PlayedSound>& PlayedSounds() const { return played_; }
 
   // Bumped whenever something may look different (input, a frame that changed anything).
@@ -107,6 +119,7 @@ class Engine {
     bool byName;
     Vec2 world;
     std::string name;
+    std::optional<Key> key;  // a key press waiting its turn instead of a touch
   };
   std::deque<PendingTouch> touches_;
   NodeRef focused_;

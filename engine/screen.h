@@ -3,12 +3,14 @@
 // together when another screen is loaded.
 
 #include <cassert>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
+#include "engine/keys.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
@@ -66,6 +68,11 @@ class Screen {
     assert(found && "controller missing on this screen");
     return *found;
   }
+  // Who answers key presses on this screen (one handler; a later one replaces it).
+  void SetKeyHandler(std::function<void(Key)> handler) { keyHandler_ = std::move(handler); }
+  void HandleKey(Key key) {
+    if (keyHandler_) keyHandler_(key);
+  }
   // Runs every controller's start behaviour in the order they were added.
   void StartControllers();
 
@@ -77,6 +84,7 @@ class Screen {
   std::vector<std::pair<std::type_index, std::unique_ptr<Controller>>> controllers_;
   Tweens tweens_;
   RoutineScheduler routines_;
+  std::function<void(Key)> keyHandler_;
 };
 
 }  // namespace engine

@@ -78,6 +78,16 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& raw, std::string
     cmd.kind = ScriptCommand::Kind::Type;
     const auto at = line.find_first_of(" \t");
     cmd.argument = at == std::string_view::npos ? "" : std::string(Trim(line.substr(at)));
+  } else if (verb == "key") {
+    // The rest of the line, since some names have a space ("AC Back").
+    cmd.kind = ScriptCommand::Kind::Key;
+    const auto at = line.find_first_of(" \t");
+    const std::string_view name = at == std::string_view::npos ? "" : Trim(line.substr(at));
+    if (const auto key = KeyFromName(name)) {
+      cmd.key = *key;
+    } else {
+      error = "unknown key '" + std::string(name) + "' (Escape, AC Back, Return, Space, Left, Right, 1 to 4, F11)";
+    }
   } else if (verb == "screenshot" || verb == "dump") {
     if (!need(2)) return std::nullopt;
     cmd.kind = verb == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::Screenshot;
@@ -130,6 +140,10 @@ bool RunScript(std::istream& script, Driver& driver) {
       case ScriptCommand::Kind::TapPoint:
         engine.Tap(ReferenceToWorld(cmd->x, cmd->y));
         driver.Advance(kFrame);
+        break;
+      case ScriptCommand::Kind::Key:
+        driver.PressKey(cmd->key);
+        driver.Advance(kFrame);  // the press lands in the next frame, as a touch does
         break;
       case ScriptCommand::Kind::Type:
         engine.TypeText(cmd->argument);

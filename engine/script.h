@@ -1,6 +1,6 @@
 #pragma once
 // The script language that drives the game from outside, the same in a window and headless:
-//   wait SECONDS | waitfor NAME SECONDS | tap NAME | tap X Y | type TEXT
+//   wait SECONDS | waitfor NAME SECONDS | tap NAME | tap X Y | type TEXT | key NAME
 //   screenshot FILE.png | dump FILE.json | quit
 // Blank lines and lines starting with '#' are skipped; a bad line is reported and skipped.
 
@@ -11,21 +11,23 @@
 #include <vector>
 
 #include "engine/driver.h"
+#include "engine/keys.h"
 #include "engine/math.h"
 
 namespace engine {
 
 struct ScriptCommand {
-  enum class Kind { Wait, WaitFor, TapName, TapPoint, Type, Screenshot, Dump, Quit };
+  enum class Kind { Wait, WaitFor, TapName, TapPoint, Type, Key, Screenshot, Dump, Quit };
   Kind kind = Kind::Quit;
   double seconds = 0;
   double x = 0, y = 0;
   std::string argument;  // node name, text or file
+  Key key = Key::Escape;
   int line = 0;
 };
 
 // Every command a script line may start with.
-inline constexpr std::string_view kScriptVerbs[] = {"wait", "waitfor", "tap", "type", "screenshot", "dump", "quit"};
+inline constexpr std::string_view kScriptVerbs[] = {"wait", "waitfor", "tap", "type", "key", "screenshot", "dump", "quit"};
 
 // Parses one line; nullopt (with `error` set) for a line that is not a command.
 std::optional<ScriptCommand> ParseScriptLine(const std::string& line, std::string& error);

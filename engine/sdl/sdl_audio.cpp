@@ -79,4 +79,13 @@ void SdlAudio::Play(std::string_view clip, float volume) {
   Mix_PlayChannel(channel, it->second.chunk, 0);
 }
 
+void SdlAudio::SetPaused(bool paused) {
+  if (!open_) return;
+  if (paused) {
+    Mix_Pause(-1);
+  } else {
+    Mix_Resume(-1);
+  }
+}
+
 }  // namespace engine::sdl

@@ -27,6 +27,8 @@ class SdlAudio : public AudioOutput {
   bool Has(std::string_view clip) const { return sounds_.find(clip) != sounds_.end(); }
   // Plays the clip once on a free channel; `volume` from 0 to 1. Unknown names play nothing.
   void Play(std::string_view clip, float volume) override;
+  // Holds every channel where it is, or lets them go on from there.
+  void SetPaused(bool paused) override;
 
  private:
   struct Sound {

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "engine/sdl/window_keys.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #endif
@@ -55,9 +57,13 @@ WindowBackend::WindowBackend(Engine& engine, WindowOptions options) : engine_(en
     return;
   }
   KeepGraphicsDriversLoaded();
-  window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 std::max(1, options.width), std::max(1, options.height),
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  plainPlace_ = OpeningPlace(options);
+  fullScreen_ = plainPlace_.fullScreen;
+  const int x = plainPlace_.position ? plainPlace_.position->first : SDL_WINDOWPOS_CENTERED;
+  const int y = plainPlace_.position ? plainPlace_.position->second : SDL_WINDOWPOS_CENTERED;
+  window_.reset(SDL_CreateWindow(options.title.c_str(), x, y, plainPlace_.width, plainPlace_.height,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                     (fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
   if (window_) renderer_ = CreateRenderer(window_.get());
   if (!renderer_) {
     log.Error(std::string("No window: ") + SDL_GetError());
@@ -82,9 +88,11 @@ WindowBackend::WindowBackend(Engine& engine, WindowOptions options) : engine_(en
     SDL_EventState(type, SDL_IGNORE);
   }
   SDL_StopTextInput();  // SDL starts with text input on; it is on only while a field is focused
+  SetIcon(options.iconSprite);
 }
 
 WindowBackend::~WindowBackend() {
+  if (window_) SavePlace();
   offscreen_.reset();
   scene_.reset();
   renderer_.reset();
@@ -118,6 +126,12 @@ void WindowBackend::Loop(std::optional<double> gameSeconds) {
   const double until = gameSeconds ? engine_.Time() + *gameSeconds : std::numeric_limits<double>::infinity();
   Uint64 lastStep = SDL_GetPerformanceCounter();
   while (!quitRequested_ && engine_.Time() < until) {
+    if (hidden_) {
+      // Minimised or hidden: no frames and no game time until the window is back.
+      SleepWhileHidden();
+      lastStep = SDL_GetPerformanceCounter();
+      continue;
+    }
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     const bool busy = engine_.Busy();
     SDL_Event event;
@@ -168,6 +182,7 @@ void WindowBackend::Handle(const SDL_Event& event) {
           event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED) {
         needsDraw_ = true;
       }
+      OnWindowEvent(event.window);
       break;
     case SDL_RENDER_DEVICE_RESET:
       // Every texture went with the device: start the caches afresh.
@@ -199,6 +214,7 @@ void WindowBackend::Handle(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_BACKSPACE) engine_.Backspace();
+      if (const auto key = KeyFromEvent(event.key)) PressKey(*key);
       break;
     default:
       break;

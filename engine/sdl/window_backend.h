@@ -1,7 +1,9 @@
 #pragma once
-// The game in a desktop window: real time, vsync, mouse and touch, the platform's text input. It
-// draws only when something changed and sleeps on input while nothing is due, so an idle table
-// costs no CPU.
+// The game in a desktop window: real time, vsync, mouse, touch and keys, the platform's text input.
+// It draws only when something changed and sleeps on input while nothing is due, so an idle table
+// costs no CPU; minimised or hidden it draws nothing at all and holds its sound. The window can be
+// resized (the portrait picture stays letterboxed), goes full screen on F11 or Alt+Enter, and
+// opens where it was last closed.
 
 #include <SDL.h>
 
@@ -16,13 +18,17 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/render/sdl_handles.h"
 #include "engine/sdl/frame_stats.h"
+#include "engine/sdl/window_place.h"
 
 namespace engine::sdl {
 
 struct WindowOptions {
   int width = 540;
   int height = 960;
+  // The size came from the command line: it wins over the size the window last had.
+  bool sizeAsked = false;
   std::string title = "Pişti";
+  std::string iconSprite = "UI/AppIcon";
 };
 
 class WindowBackend : public Driver {
@@ -41,6 +47,9 @@ class WindowBackend : public Driver {
   void Advance(double seconds) override;
   bool Screenshot(const std::filesystem::path& file) override;
   bool QuitRequested() const override { return quitRequested_; }
+  // Full screen is the window's own key; every other key goes to the game.
+  void PressKey(Key key) override;
+  bool FullScreen() const { return fullScreen_; }
   float Density() const { return scene_ ? scene_->Density() : 0.f; }
 
  private:
@@ -52,6 +61,14 @@ class WindowBackend : public Driver {
   void KeepFrameRate(Uint64 frameStart, bool presented) const;
   double SecondsSince(Uint64 counter) const;
   bool SceneChanged() const;
+  // Place, full screen, icon and minimising (window_manage.cpp).
+  WindowPlace OpeningPlace(const WindowOptions& options) const;
+  void SetIcon(const std::string& sprite);
+  void ToggleFullScreen();
+  void OnWindowEvent(const SDL_WindowEvent& event);
+  void SleepWhileHidden();
+  void MatchDensity();
+  void SavePlace();
 
   Engine& engine_;
   bool videoReady_ = false;
@@ -66,6 +83,9 @@ class WindowBackend : public Driver {
   bool quitRequested_ = false;
   bool textInputOn_ = false;
   bool needsDraw_ = true;
+  bool fullScreen_ = false;
+  bool hidden_ = false;
+  WindowPlace plainPlace_;  // the size and place the window has when it is not full screen
   unsigned long long drawnVersion_ = 0;
   const Screen* drawnScreen_ = nullptr;
   unsigned long long drawnHash_ = 0;

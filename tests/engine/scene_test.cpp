@@ -120,6 +120,8 @@ TEST(Script, ParsesEveryCommandAndRejectsBadLines) {
       {"wait", false, K::Wait},             {"wait -1", false, K::Wait},
       {"wait soon", false, K::Wait},        {"tap 1 2 3", false, K::Wait},
       {"jump 3", false, K::Wait},           {"waitfor X", false, K::Wait},
+      {"key Escape", true, K::Key},         {"key", false, K::Wait},
+      {"key Q", false, K::Wait},            {"key 5", false, K::Wait},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -137,6 +139,24 @@ TEST(Script, ParsesEveryCommandAndRejectsBadLines) {
   const engine::Vec2 corner = engine::ReferenceToWorld(0, 0);
   EXPECT_NEAR(corner.x, -2.8125f, 1e-5);
   EXPECT_NEAR(corner.y, 5.f, 1e-5);
+}
+
+// Key names are SDL's, in any case, and the rest of the line is the name ("AC Back").
+TEST(Script, KeyLinesNameTheKeysAsSdlDoes) {
+  using engine::Key;
+  const std::pair<const char*, Key> cases[] = {
+      {"key Escape", Key::Escape}, {"key AC Back", Key::Back},     {"key Return", Key::Enter},
+      {"key return", Key::Enter},  {"key Keypad Enter", Key::Enter}, {"key space", Key::Space},
+      {"key Left", Key::Left},     {"key Right", Key::Right},      {"key 1", Key::Digit1},
+      {"key 4", Key::Digit4},      {"key F11", Key::FullScreen},
+  };
+  for (const auto& [line, key] : cases) {
+    std::string error;
+    const auto cmd = engine::ParseScriptLine(line, error);
+    ASSERT_TRUE(cmd) << line << " " << error;
+    EXPECT_EQ(cmd->key, key) << line;
+    EXPECT_EQ(engine::KeyFromName(engine::KeyName(key)), key) << "SDL's own name for it reads back";
+  }
 }
 
 TEST(TextInput, CountsCharactersAndDropsControlCharacters) {
