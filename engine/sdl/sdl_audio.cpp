@@ -28,10 +28,12 @@ SdlAudio::SdlAudio(const ClipSource& clips, Log& log) {
   open_ = true;
   Mix_QuerySpec(&frequency_, &format_, &channels_);
   Mix_AllocateChannels(kMixingChannels);
-  for (const std::string& name : clips.Names()) Load(name, clips.Synthesize(name));
+  // The clip source is pure and outlives the sound: the thread only reads it.
+  converting_ = std::async(std::launch::async, Convert, std::cref(clips), frequency_, format_, channels_);
 }
 
 SdlAudio::~SdlAudio() {
+  if (converting_.valid()) converting_.wait();
   if (open_) {
     Mix_HaltChannel(-1);
     for (auto& [name, sound] : sounds_) Mix_FreeChunk(sound.chunk);
@@ -41,30 +43,58 @@ SdlAudio::~SdlAudio() {
   if (subsystemReady_) ReleaseSdlSubsystems(SDL_INIT_AUDIO);
 }
 
-void SdlAudio::Load(const std::string& name, const Clip& clip) {
-  if (clip.samples.empty() || clip.sampleRate <= 0) return;
+namespace {
+
+// The clip as the device plays it; empty when it cannot be converted.
+std::vector<std::uint8_t> ToDevice(const Clip& clip, int frequency, Uint16 format, int channels) {
+  if (clip.samples.empty() || clip.sampleRate <= 0) return {};
   std::vector<float> mono(clip.samples.size());
   std::transform(clip.samples.begin(), clip.samples.end(), mono.begin(),
                  [](float s) { return std::isfinite(s) ? std::clamp(s, -1.f, 1.f) : 0.f; });
   SDL_AudioCVT convert;
-  if (SDL_BuildAudioCVT(&convert, AUDIO_F32SYS, 1, clip.sampleRate, format_, static_cast<Uint8>(channels_),
-                        frequency_) < 0) {
-    return;
+  if (SDL_BuildAudioCVT(&convert, AUDIO_F32SYS, 1, clip.sampleRate, format, static_cast<Uint8>(channels), frequency) <
+      0) {
+    return {};
   }
   const int bytes = static_cast<int>(mono.size() * sizeof(float));
-  Sound sound;
-  sound.pcm.resize(static_cast<std::size_t>(bytes) * std::max(1, convert.len_mult));
-  std::memcpy(sound.pcm.data(), mono.data(), static_cast<std::size_t>(bytes));
-  convert.buf = sound.pcm.data();
+  std::vector<std::uint8_t> pcm(static_cast<std::size_t>(bytes) * std::max(1, convert.len_mult));
+  std::memcpy(pcm.data(), mono.data(), static_cast<std::size_t>(bytes));
+  convert.buf = pcm.data();
   convert.len = bytes;
-  if (convert.needed && SDL_ConvertAudio(&convert) != 0) return;
-  sound.pcm.resize(static_cast<std::size_t>(convert.needed ? convert.len_cvt : bytes));
-  sound.chunk = Mix_QuickLoad_RAW(sound.pcm.data(), static_cast<Uint32>(sound.pcm.size()));
-  if (sound.chunk) sounds_.insert_or_assign(name, std::move(sound));
+  if (convert.needed && SDL_ConvertAudio(&convert) != 0) return {};
+  pcm.resize(static_cast<std::size_t>(convert.needed ? convert.len_cvt : bytes));
+  return pcm;
+}
+
+}  // namespace
+
+SdlAudio::Converted SdlAudio::Convert(const ClipSource& clips, int frequency, Uint16 format, int channels) {
+  Converted converted;
+  for (const std::string& name : clips.Names()) {
+    std::vector<std::uint8_t> pcm = ToDevice(clips.Synthesize(name), frequency, format, channels);
+    if (!pcm.empty()) converted.insert_or_assign(name, std::move(pcm));
+  }
+  return converted;
+}
+
+void SdlAudio::Collect() {
+  if (!converting_.valid()) return;
+  for (auto& [name, pcm] : converting_.get()) {
+    Sound sound;
+    sound.pcm = std::move(pcm);
+    sound.chunk = Mix_QuickLoad_RAW(sound.pcm.data(), static_cast<Uint32>(sound.pcm.size()));
+    if (sound.chunk) sounds_.insert_or_assign(name, std::move(sound));
+  }
+}
+
+bool SdlAudio::Has(std::string_view clip) {
+  Collect();
+  return sounds_.find(clip) != sounds_.end();
 }
 
 void SdlAudio::Play(std::string_view clip, float volume) {
   if (!open_) return;
+  Collect();
   const auto it = sounds_.find(clip);
   if (it == sounds_.end()) return;
   // The volume is set before the channel starts, so no sample plays louder than asked.
