@@ -179,3 +179,27 @@ TEST(TextInput, CountsCharactersAndDropsControlCharacters) {
 }
 
 }  // namespace
+
+TEST(Scene, FindKeepsTreeOrderThroughRenamesAndInactiveParents) {
+  EngineFixture f;
+  engine::Node& closed = f.Scene().Create("Popup");
+  closed.SetActive(false);
+  engine::Node& inside = closed.AddChild("Button");
+  EXPECT_EQ(f.Scene().Find("Button"), nullptr) << "nothing under an inactive parent is found";
+
+  engine::Node& first = f.Scene().Create("Row");
+  engine::Node& later = first.AddChild("Button");
+  engine::Node& top = f.Scene().Create("Button");
+  EXPECT_EQ(f.Scene().Find("Button"), &later) << "of several active ones the first in tree order wins";
+  closed.SetActive(true);
+  EXPECT_EQ(f.Scene().Find("Button"), &inside);
+
+  inside.SetName("Closed");
+  EXPECT_EQ(f.Scene().Find("Closed"), &inside);
+  EXPECT_EQ(f.Scene().Find("Button"), &later) << "a renamed node is found by its new name only";
+  f.Scene().Destroy(&later);
+  EXPECT_EQ(f.Scene().Find("Button"), &top) << "a node waiting to be destroyed is not found";
+  f.Frames(1);
+  EXPECT_EQ(f.Scene().Find("Button"), &top);
+  EXPECT_EQ(f.Scene().Find("Nobody"), nullptr);
+}
