@@ -5,6 +5,7 @@
 # or a floating "+N" label was on the table. Run twice: as a player gets it (present waits for
 # vsync, so "draw" includes that wait) and with vsync off, which shows what drawing itself costs.
 # Usage: bench/window_frame_stats.sh [build dir] [seed] [match seconds] [window size WxH]
+# (ONLY_VSYNC_OFF=1 skips the run as played.)
 set -euo pipefail
 build="${1:-build/release}"
 seed="${2:-1}"
@@ -28,8 +29,14 @@ run() {
   echo "== $name (window $size, seed $seed, ${seconds} s of match)"
   env "$@" PISTI_FRAME_STATS="$work/$name.txt" /usr/bin/time -f "process: %e s wall, %U s user, %S s sys, %M KB peak" \
     "$pisti" --size "$size" --autoplay greedy --seed "$seed" --data-dir "$work/data-$name" \
-    --script "$work/match.txt" 2>&1 >/dev/null | grep '^process:' || true
+    --script "$work/match.txt" 2>&1 >/dev/null | grep '^process:' | tee "$work/$name.process" || true
   cat "$work/$name.txt"
+  # The whole process's CPU (the game and the GL driver's threads) over the frames it drew.
+  local drawn
+  drawn=$(awk '/^drawn:/ {print $2; exit}' "$work/$name.txt")
+  awk -v drawn="$drawn" '{ for (i = 1; i <= NF; i++) { if ($(i+1) == "user") u = $i; if ($(i+1) == "sys") s = $i }
+    if (drawn > 0) printf "cpu per drawn frame, whole process: %.2f ms (%s frames)\n", (u + s) * 1000 / drawn, drawn }' \
+    "$work/$name.process"
 }
-run as-played
+if [ "${ONLY_VSYNC_OFF:-}" = "" ]; then run as-played; fi
 run vsync-off SDL_RENDER_VSYNC=0

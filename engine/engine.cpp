@@ -48,6 +48,7 @@ void Engine::SwitchScreen() {
   it->second(*current_);
   current_->StartControllers();
   ++version_;
+  ++screensLoaded_;
   for (auto& hook : screenLoadedHooks_) hook(*current_);
 }
 

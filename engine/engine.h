@@ -64,6 +64,8 @@ class Engine {
   Screen* Current() { return current_.get(); }
   const std::string& CurrentName() const;
   bool HasScreen(std::string_view name) const { return builders_.count(std::string(name)) > 0; }
+  // How many screens have been loaded so far: a new value means a new screen.
+  unsigned long long ScreensLoaded() const { return screensLoaded_; }
   // Called after each screen change with the new screen's name.
   void OnScreenLoaded(std::function<void(Screen&)> hook) { screenLoadedHooks_.push_back(std::move(hook)); }
 
@@ -126,6 +128,7 @@ class Engine {
   AudioOutput* audio_ = nullptr;
   std::deque<PlayedSound> played_;
   unsigned long long version_ = 0;
+  unsigned long long screensLoaded_ = 0;
 };
 
 }  // namespace engine

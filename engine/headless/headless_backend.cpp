@@ -25,6 +25,10 @@ void HeadlessBackend::StepFrames(long long frames) {
 bool HeadlessBackend::Screenshot(const std::filesystem::path& file) {
   if (!engine_.Current()) return false;
   if (!offscreen_) offscreen_ = std::make_unique<sdl::OffscreenRenderer>(engine_.GetResources(), engine_.GetLog());
+  if (engine_.ScreensLoaded() != shotScreens_) {
+    offscreen_->ScreenChanged();
+    shotScreens_ = engine_.ScreensLoaded();
+  }
   return offscreen_->Screenshot(engine_.Current()->GetScene(), engine_.Focused(), file);
 }
 

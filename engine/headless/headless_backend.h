@@ -29,6 +29,7 @@ class HeadlessBackend : public Driver {
   Engine& engine_;
   double owed_ = 0;  // game time asked for but not yet stepped (less than a frame)
   std::unique_ptr<sdl::OffscreenRenderer> offscreen_;
+  unsigned long long shotScreens_ = 0;  // screens loaded when the last screenshot was taken
 };
 
 }  // namespace engine::headless

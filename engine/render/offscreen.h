@@ -25,6 +25,10 @@ class OffscreenRenderer {
   // Renders and writes a PNG, creating missing folders; logs and returns false on failure.
   bool Screenshot(const Scene& scene, const Node* focused, const std::filesystem::path& file);
   const SceneRenderer* Renderer() const { return scene_.get(); }
+  // A new screen is up: pictures the last two screens never drew are freed.
+  void ScreenChanged() {
+    if (scene_) scene_->ScreenChanged();
+  }
 
  private:
   Log& log_;

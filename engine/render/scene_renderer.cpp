@@ -9,12 +9,16 @@ namespace {
 
 // Below this a rectangle covers no device pixel worth drawing.
 constexpr float kSmallestSide = 1e-3f;
+// Device pixels by which a drawn size may differ from its texture's and still count as its own.
+constexpr float kSameSize = 0.01f;
 // The caret is a thin bar a little taller than the glyphs, one bar width after the last letter.
 constexpr float kCaretWidthShare = 0.07f;
 constexpr float kThinnestCaret = 3.f;  // reference pixels
 constexpr float kCaretHeightShare = 1.1f;
 constexpr float kCaretHeightInField = 0.6f;  // of a field with no label of its own
 const Color kCaretInFieldColor{0.15f, 0.15f, 0.15f, 1};
+
+bool OnTexels(float devicePixels, float texels) { return std::abs(devicePixels - texels) < kSameSize; }
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.f, 1.f) * 255.f)); }
 
@@ -50,9 +54,12 @@ Vec2 ToWorld(float referenceX, float referenceY) {
   return {(referenceX - kReferenceWidth / 2.f) / kPixelsPerUnit, (kReferenceHeight / 2.f - referenceY) / kPixelsPerUnit};
 }
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Resources& resources, Log& log, float density)
-    : renderer_(renderer), density_(density > 0 ? density : 1), sprites_(renderer, resources, density_),
-      texts_(renderer, log) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Resources& resources, Log& log, float density,
+                             bool keepStillLayer)
+    : renderer_(renderer), density_(density > 0 ? density : 1), sprites_(renderer, resources, density_, ids_),
+      texts_(renderer, log, ids_) {
+  if (keepStillLayer && SDL_RenderTargetSupported(renderer)) still_.emplace();
+}
 
 void SceneRenderer::Draw(const Scene& scene, const Node* focused) {
   // The caret follows the field's label when it shows one, else it sits in the field itself.
@@ -61,6 +68,7 @@ void SceneRenderer::Draw(const Scene& scene, const Node* focused) {
     const Node* label = focused->textField->label;
     caretNode = label && label->text && label->ActiveInHierarchy() ? label : focused;
   }
+  quads_.clear();
   for (const Node* node : scene.DrawOrder()) {
     const Affine world = node->WorldTransform();
     if (node->image) DrawImage(*node, world);
@@ -70,6 +78,23 @@ void SceneRenderer::Draw(const Scene& scene, const Node* focused) {
       DrawCaret(world, 0, node->size.y * kCaretHeightInField, kCaretInFieldColor);
     }
   }
+  DropHidden(quads_);
+  if (still_) {
+    still_->Draw(renderer_, quads_);
+  } else {
+    DrawQuads(renderer_, quads_, 0, quads_.size());
+  }
+  sprites_.FrameDrawn();
+  texts_.FrameDrawn();
+}
+
+void SceneRenderer::ScreenChanged() {
+  sprites_.ScreenChanged();
+  texts_.ScreenChanged();
+}
+
+void SceneRenderer::TargetsLost() {
+  if (still_) still_->Forget();
 }
 
 void SceneRenderer::DrawImage(const Node& node, const Affine& world) {
@@ -78,17 +103,15 @@ void SceneRenderer::DrawImage(const Node& node, const Affine& world) {
   if (!(fill > 0)) return;
   // A node that never got a size shows its sprite at the sprite's own size.
   const Vec2 size = node.size.x > 0 || node.size.y > 0 ? node.size : image.sprite.size;
-  SDL_Texture* texture = sprites_.White();
+  TextureView texture = sprites_.White();
   SDL_Rect source{};
   const SDL_Rect* cropped = nullptr;
   if (!image.sprite.path.empty()) {
     if (!image.sprite.valid) return;
     texture = sprites_.Sprite(image.sprite.path);
-    if (!texture) return;
+    if (!texture.texture) return;
     if (fill < 1) {
-      int width = 0, height = 0;
-      SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-      source = {0, 0, std::max(1, static_cast<int>(std::lround(width * fill))), height};
+      source = {0, 0, std::max(1, static_cast<int>(std::lround(texture.width * fill))), texture.height};
       cropped = &source;
     }
   }
@@ -112,7 +135,10 @@ void SceneRenderer::DrawText(const Node& node, const Affine& world, bool withCar
   float left = -box.x / 2;
   if (text.align == TextAlign::Left) left = -node.size.x / 2;
   if (text.align == TextAlign::Right) left = node.size.x / 2 - box.x;
-  if (rendered.texture) DrawQuad(rendered.texture, nullptr, world, {left + box.x / 2, 0}, box, text.color);
+  if (rendered.texture) {
+    const TextureView view{rendered.texture, rendered.id, rendered.width, rendered.height, false};
+    DrawQuad(view, nullptr, world, {left + box.x / 2, 0}, box, text.color);
+  }
   if (withCaret) DrawCaret(world, left + box.x, text.size * kCaretHeightShare / kPixelsPerUnit, text.color);
 }
 
@@ -121,18 +147,35 @@ void SceneRenderer::DrawCaret(const Affine& world, float localX, float height, C
   DrawQuad(sprites_.White(), nullptr, world, {localX + width * 1.5f, 0}, {width, height}, color);
 }
 
-void SceneRenderer::DrawQuad(SDL_Texture* texture, const SDL_Rect* source, const Affine& world, Vec2 centre,
+void SceneRenderer::DrawQuad(const TextureView& texture, const SDL_Rect* source, const Affine& world, Vec2 centre,
                              Vec2 size, Color color) {
-  if (!texture || !(color.a > 0)) return;
+  if (!texture.texture || !(color.a > 0)) return;
   const Placement place = Place(world, centre, size);
   if (!(place.destination.w > kSmallestSide) || !(place.destination.h > kSmallestSide)) return;
-  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-  SDL_SetTextureAlphaMod(texture, Channel(color.a));
-  if (place.flip == SDL_FLIP_NONE && Upright(place.angle)) {
-    SDL_RenderCopyF(renderer_, texture, source, &place.destination);
-  } else {
-    SDL_RenderCopyExF(renderer_, texture, source, &place.destination, place.angle, nullptr, place.flip);
+  Quad quad;
+  quad.texture = texture.texture;
+  quad.textureId = texture.id;
+  if (source) {
+    quad.source = *source;
+    quad.cropped = true;
   }
+  quad.destination = place.destination;
+  quad.flip = place.flip;
+  quad.angle = place.flip == SDL_FLIP_NONE && Upright(place.angle) ? 0.0 : place.angle;
+  quad.r = Channel(color.r);
+  quad.g = Channel(color.g);
+  quad.b = Channel(color.b);
+  quad.a = Channel(color.a);
+  quad.blend = !(texture.opaque && quad.a == 255);
+  // Upright, at its own size and on whole device pixels, every device pixel falls on the centre of
+  // one texel and filtering changes nothing.
+  const int texelsWide = source ? source->w : texture.width;
+  const int texelsHigh = source ? source->h : texture.height;
+  quad.nearest = quad.Upright() && OnTexels(place.destination.w * density_, static_cast<float>(texelsWide)) &&
+                 OnTexels(place.destination.h * density_, static_cast<float>(texelsHigh)) &&
+                 OnTexels(place.destination.x * density_, std::round(place.destination.x * density_)) &&
+                 OnTexels(place.destination.y * density_, std::round(place.destination.y * density_));
+  quads_.push_back(quad);
 }
 
 }  // namespace engine::sdl

@@ -5,8 +5,13 @@
 
 #include <SDL.h>
 
+#include <optional>
+#include <vector>
+
 #include "engine/log.h"
 #include "engine/math.h"
+#include "engine/render/quad.h"
+#include "engine/render/still_layer.h"
 #include "engine/render/text_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/resources.h"
@@ -24,10 +29,18 @@ Vec2 ToWorld(float referenceX, float referenceY);
 class SceneRenderer {
  public:
   // `density` is device pixels per reference pixel: sprites and labels are made at that size.
-  SceneRenderer(SDL_Renderer* renderer, const Resources& resources, Log& log, float density);
+  // With `keepStillLayer` what stands still from one frame to the next is kept in a texture and
+  // copied, so that a frame only fills again what moved (a window's renderer; a screenshot has
+  // no next frame).
+  SceneRenderer(SDL_Renderer* renderer, const Resources& resources, Log& log, float density,
+                bool keepStillLayer = false);
 
   // Draws every active node, bottom first; `focused` is the node holding the keyboard, if any.
   void Draw(const Scene& scene, const Node* focused);
+  // A new screen is up: pictures and labels the last two screens never drew are freed.
+  void ScreenChanged();
+  // The renderer lost what its textures held as targets.
+  void TargetsLost();
 
   float Density() const { return density_; }
   const TextureCache& Sprites() const { return sprites_; }
@@ -37,14 +50,18 @@ class SceneRenderer {
   void DrawImage(const Node& node, const Affine& world);
   void DrawText(const Node& node, const Affine& world, bool withCaret);
   void DrawCaret(const Affine& world, float localX, float height, Color color);
-  // Fills the local rectangle centred at `centre` with `source` of `texture`, tinted by `color`.
-  void DrawQuad(SDL_Texture* texture, const SDL_Rect* source, const Affine& world, Vec2 centre, Vec2 size,
+  // Adds a quad filling the local rectangle centred at `centre` with `source` of `texture`,
+  // tinted by `color`.
+  void DrawQuad(const TextureView& texture, const SDL_Rect* source, const Affine& world, Vec2 centre, Vec2 size,
                 Color color);
 
   SDL_Renderer* renderer_;
   float density_;
+  TextureIds ids_;
   TextureCache sprites_;
   TextCache texts_;
+  std::optional<StillLayer> still_;
+  std::vector<Quad> quads_;  // this frame's, kept to reuse the storage
 };
 
 }  // namespace engine::sdl

@@ -72,8 +72,8 @@ std::optional<std::filesystem::path> FindDejaVuSans(bool bold) {
   return AskFontconfig(bold);
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, Log& log, std::size_t capacity)
-    : renderer_(renderer), capacity_(capacity == 0 ? 1 : capacity) {
+TextCache::TextCache(SDL_Renderer* renderer, Log& log, TextureIds& ids, std::size_t capacity, std::size_t budgetBytes)
+    : renderer_(renderer), ids_(ids), capacity_(capacity == 0 ? 1 : capacity), budget_(budgetBytes) {
   ttfReady_ = TTF_Init() == 0;
   if (!ttfReady_) {
     log.Error(std::string("Text is off: SDL_ttf failed to start: ") + TTF_GetError());
@@ -101,19 +101,47 @@ TextCache::Rendered TextCache::Get(std::string_view text, int pixelSize, bool bo
   const std::string key = CacheKey(text, pixelSize, bold, align);
   if (auto it = index_.find(key); it != index_.end()) {
     entries_.splice(entries_.begin(), entries_, it->second);
-    const Entry& entry = *it->second;
-    return {entry.texture.get(), entry.width, entry.height};
+    Entry& entry = *it->second;
+    entry.lastFrame = frame_;
+    entry.lastScreen = screen_;
+    return {entry.texture.get(), entry.width, entry.height, entry.id};
   }
   Entry entry = Render(text, pixelSize, bold, align);
   entry.key = key;
+  entry.lastFrame = frame_;
+  entry.lastScreen = screen_;
+  bytes_ += entry.bytes;
   entries_.push_front(std::move(entry));
   index_.emplace(entries_.front().key, entries_.begin());
-  while (entries_.size() > capacity_) {
-    index_.erase(entries_.back().key);
-    entries_.pop_back();
-  }
+  // The count bound holds at once for labels this frame has not drawn; the byte bound waits for
+  // the end of the frame.
+  while (entries_.size() > capacity_ && entries_.back().lastFrame < frame_) DropOldest();
   const Entry& added = entries_.front();
-  return {added.texture.get(), added.width, added.height};
+  return {added.texture.get(), added.width, added.height, added.id};
+}
+
+void TextCache::DropOldest() {
+  bytes_ -= entries_.back().bytes;
+  index_.erase(entries_.back().key);
+  entries_.pop_back();
+}
+
+void TextCache::ScreenChanged() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->lastScreen < screen_) {
+      bytes_ -= it->bytes;
+      index_.erase(it->key);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  ++screen_;
+}
+
+void TextCache::FrameDrawn() {
+  while (bytes_ > budget_ && !entries_.empty() && entries_.back().lastFrame < frame_) DropOldest();
+  ++frame_;
 }
 
 TTF_Font* TextCache::Font(int pixelSize, bool bold) {
@@ -147,6 +175,8 @@ TextCache::Entry TextCache::Render(std::string_view text, int pixelSize, bool bo
   SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
   entry.width = surface->w;
   entry.height = surface->h;
+  entry.id = ids_.Next();
+  entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
   return entry;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Labels rendered with SDL_ttf in DejaVu Sans at device pixels, white (the renderer tints them),
-// cached by string, pixel size and weight with a bound on how many stay.
+// cached by string, pixel size and weight with a bound on how many stay and on their bytes;
+// labels not drawn since the screen before last go at a screen change.
 
 #include <SDL.h>
 
@@ -15,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/render/sdl_handles.h"
+#include "engine/render/texture_cache.h"
 
 namespace engine::sdl {
 
@@ -27,9 +29,13 @@ class TextCache {
     SDL_Texture* texture = nullptr;  // null for an empty string or when no font is there
     int width = 0;                   // device pixels
     int height = 0;
+    std::uint64_t id = 0;            // names the texture's pixels
   };
+  // Every label of a busy screen at full density fits many times over.
+  static constexpr std::size_t kDefaultBudgetBytes = 12u << 20;
 
-  TextCache(SDL_Renderer* renderer, Log& log, std::size_t capacity = 512);
+  TextCache(SDL_Renderer* renderer, Log& log, TextureIds& ids, std::size_t capacity = 512,
+            std::size_t budgetBytes = kDefaultBudgetBytes);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -38,6 +44,11 @@ class TextCache {
   Rendered Get(std::string_view text, int pixelSize, bool bold, TextAlign align);
   bool HasFont() const { return !regularFile_.empty(); }
   std::size_t Size() const { return entries_.size(); }
+  std::size_t Bytes() const { return bytes_; }
+  // A new screen is up: labels not drawn since the previous change go.
+  void ScreenChanged();
+  // A frame has been drawn: the cache comes back under its bounds, sparing what this frame drew.
+  void FrameDrawn();
 
  private:
   struct Entry {
@@ -45,12 +56,22 @@ class TextCache {
     TextureHandle texture;
     int width = 0;
     int height = 0;
+    std::uint64_t id = 0;
+    std::size_t bytes = 0;
+    unsigned long long lastFrame = 0;
+    unsigned long long lastScreen = 0;
   };
+  void DropOldest();
   TTF_Font* Font(int pixelSize, bool bold);
   Entry Render(std::string_view text, int pixelSize, bool bold, TextAlign align);
 
   SDL_Renderer* renderer_;
+  TextureIds& ids_;
   std::size_t capacity_;
+  std::size_t budget_;
+  std::size_t bytes_ = 0;
+  unsigned long long frame_ = 1;
+  unsigned long long screen_ = 1;
   bool ttfReady_ = false;
   std::string regularFile_;
   std::string boldFile_;

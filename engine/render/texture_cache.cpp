@@ -1,6 +1,7 @@
 #include "engine/render/texture_cache.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -15,25 +16,69 @@ TextureHandle UploadPixels(SDL_Renderer* renderer, int width, int height, const 
   return texture;
 }
 
-TextureCache::TextureCache(SDL_Renderer* renderer, const Resources& resources, float density)
-    : renderer_(renderer), resources_(resources), density_(density) {
-  const std::uint32_t white = 0xFFFFFFFFu;
-  white_ = UploadPixels(renderer_, 1, 1, &white, sizeof white);
+bool Opaque(const Bitmap& bitmap) {
+  return !bitmap.Empty() &&
+         std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xFFu; });
 }
 
-SDL_Texture* TextureCache::Sprite(std::string_view path) {
+TextureCache::TextureCache(SDL_Renderer* renderer, const Resources& resources, float density, TextureIds& ids,
+                           std::size_t budgetBytes)
+    : renderer_(renderer), resources_(resources), density_(density), ids_(ids), budget_(budgetBytes) {
+  const std::uint32_t white = 0xFFFFFFFFu;
+  whiteTexture_ = UploadPixels(renderer_, 1, 1, &white, sizeof white);
+  white_ = {whiteTexture_.get(), ids_.Next(), 1, 1, true};
+}
+
+TextureView TextureCache::Sprite(std::string_view path) {
   const std::string key(path);
   auto it = sprites_.find(key);
   if (it == sprites_.end()) {
     it = sprites_.emplace(key, Upload(resources_.Paint(path, density_))).first;
+    bytes_ += it->second.bytes;
   }
-  return it->second.get();
+  it->second.lastFrame = frame_;
+  it->second.lastScreen = screen_;
+  return it->second.view;
 }
 
-TextureHandle TextureCache::Upload(const Bitmap& bitmap) const {
-  if (bitmap.Empty()) return nullptr;
-  return UploadPixels(renderer_, bitmap.width, bitmap.height, bitmap.pixels.data(),
-                      bitmap.width * static_cast<int>(sizeof(std::uint32_t)));
+void TextureCache::ScreenChanged() {
+  for (auto it = sprites_.begin(); it != sprites_.end();) {
+    const auto next = std::next(it);
+    if (it->second.lastScreen < screen_) Forget(it);
+    it = next;
+  }
+  ++screen_;
+}
+
+void TextureCache::FrameDrawn() {
+  if (bytes_ > budget_) {
+    std::vector<std::unordered_map<std::string, Entry>::iterator> idle;
+    for (auto it = sprites_.begin(); it != sprites_.end(); ++it) {
+      if (it->second.lastFrame < frame_ && it->second.bytes > 0) idle.push_back(it);
+    }
+    std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a->second.lastFrame < b->second.lastFrame; });
+    for (const auto& it : idle) {
+      if (bytes_ <= budget_) break;
+      Forget(it);
+    }
+  }
+  ++frame_;
+}
+
+void TextureCache::Forget(std::unordered_map<std::string, Entry>::iterator it) {
+  bytes_ -= it->second.bytes;
+  sprites_.erase(it);
+}
+
+TextureCache::Entry TextureCache::Upload(const Bitmap& bitmap) {
+  Entry entry;
+  if (bitmap.Empty()) return entry;
+  entry.texture = UploadPixels(renderer_, bitmap.width, bitmap.height, bitmap.pixels.data(),
+                               bitmap.width * static_cast<int>(sizeof(std::uint32_t)));
+  if (!entry.texture) return entry;
+  entry.view = {entry.texture.get(), ids_.Next(), bitmap.width, bitmap.height, Opaque(bitmap)};
+  entry.bytes = static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height) * 4;
+  return entry;
 }
 
 }  // namespace engine::sdl

@@ -1,9 +1,12 @@
 #pragma once
 // Sprite textures of one renderer: each resource path is painted once, at the renderer's density,
-// uploaded and kept for as long as the renderer lives.
+// and uploaded. What no frame has drawn since the screen before last is freed at a screen change,
+// and the cache keeps under a budget of texture bytes by freeing what was drawn longest ago.
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,27 +16,74 @@
 
 namespace engine::sdl {
 
-class TextureCache {
- public:
-  TextureCache(SDL_Renderer* renderer, const Resources& resources, float density);
+// A texture with what drawing needs to know of it. `id` names its pixels: no two uploads share one.
+struct TextureView {
+  SDL_Texture* texture = nullptr;
+  std::uint64_t id = 0;
+  int width = 0;
+  int height = 0;
+  bool opaque = false;  // every texel fully opaque: it may be drawn without blending
+};
 
-  // The texture of a sprite path; null when the path paints nothing (that is remembered too).
-  SDL_Texture* Sprite(std::string_view path);
-  // A white texel, tinted and stretched for plain rectangles.
-  SDL_Texture* White() const { return white_.get(); }
-  std::size_t Size() const { return sprites_.size(); }
+// Numbers for texture ids; every cache of one renderer draws from the same counter.
+class TextureIds {
+ public:
+  std::uint64_t Next() { return ++last_; }
 
  private:
-  TextureHandle Upload(const Bitmap& bitmap) const;
+  std::uint64_t last_ = 0;
+};
+
+class TextureCache {
+ public:
+  // A 1080x1920 game at full density: the felt, a board, the cards on the table and the popups
+  // fit several times over.
+  static constexpr std::size_t kDefaultBudgetBytes = 40u << 20;
+
+  TextureCache(SDL_Renderer* renderer, const Resources& resources, float density, TextureIds& ids,
+               std::size_t budgetBytes = kDefaultBudgetBytes);
+
+  // The texture of a sprite path, painted on first use; empty when the path paints nothing
+  // (that is remembered too). Drawing it in this frame keeps it in the cache.
+  TextureView Sprite(std::string_view path);
+  // A white texel, tinted and stretched for plain rectangles.
+  TextureView White() const { return white_; }
+  // A new screen is up: what was not drawn since the previous change goes.
+  void ScreenChanged();
+  // A frame has been drawn: the cache comes back under its budget, sparing what this frame drew.
+  void FrameDrawn();
+
+  std::size_t Size() const { return sprites_.size(); }
+  std::size_t Bytes() const { return bytes_; }
+  std::size_t BudgetBytes() const { return budget_; }
+
+ private:
+  struct Entry {
+    TextureHandle texture;
+    TextureView view;
+    std::size_t bytes = 0;
+    unsigned long long lastFrame = 0;
+    unsigned long long lastScreen = 0;
+  };
+  Entry Upload(const Bitmap& bitmap);
+  void Forget(std::unordered_map<std::string, Entry>::iterator it);
 
   SDL_Renderer* renderer_;
   const Resources& resources_;
   float density_;
-  TextureHandle white_;
-  std::unordered_map<std::string, TextureHandle> sprites_;
+  TextureIds& ids_;
+  std::size_t budget_;
+  std::size_t bytes_ = 0;
+  unsigned long long frame_ = 1;
+  unsigned long long screen_ = 1;
+  TextureHandle whiteTexture_;
+  TextureView white_;
+  std::unordered_map<std::string, Entry> sprites_;
 };
 
 // A texture of straight-alpha ARGB8888 pixels that blends as it should; null on failure.
 TextureHandle UploadPixels(SDL_Renderer* renderer, int width, int height, const void* pixels, int pitch);
+// Whether every pixel of the bitmap is fully opaque.
+bool Opaque(const Bitmap& bitmap);
 
 }  // namespace engine::sdl

@@ -82,7 +82,7 @@ WindowBackend::WindowBackend(Engine& engine, WindowOptions options) : engine_(en
   // Pictures are made for the letterboxed screen as big as the window shows it.
   const float density = std::min(static_cast<float>(outputWidth) / kReferenceWidth,
                                  static_cast<float>(outputHeight) / kReferenceHeight);
-  scene_ = std::make_unique<SceneRenderer>(renderer_.get(), engine_.GetResources(), log, density);
+  scene_ = std::make_unique<SceneRenderer>(renderer_.get(), engine_.GetResources(), log, density, true);
   // Only presses count as taps; motion and releases would just wake the loop.
   for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_FINGERMOTION, SDL_FINGERUP}) {
     SDL_EventState(type, SDL_IGNORE);
@@ -108,6 +108,10 @@ void WindowBackend::Advance(double seconds) {
 
 bool WindowBackend::Screenshot(const std::filesystem::path& file) {
   if (!offscreen_) offscreen_ = std::make_unique<OffscreenRenderer>(engine_.GetResources(), engine_.GetLog());
+  if (engine_.ScreensLoaded() != shotScreens_) {
+    offscreen_->ScreenChanged();
+    shotScreens_ = engine_.ScreensLoaded();
+  }
   if (Screen* screen = engine_.Current()) return offscreen_->Screenshot(screen->GetScene(), engine_.Focused(), file);
   return offscreen_->Screenshot(Scene(), nullptr, file);
 }
@@ -187,10 +191,11 @@ void WindowBackend::Handle(const SDL_Event& event) {
     case SDL_RENDER_DEVICE_RESET:
       // Every texture went with the device: start the caches afresh.
       scene_ = std::make_unique<SceneRenderer>(renderer_.get(), engine_.GetResources(), engine_.GetLog(),
-                                               scene_->Density());
+                                               scene_->Density(), true);
       needsDraw_ = true;
       break;
     case SDL_RENDER_TARGETS_RESET:
+      scene_->TargetsLost();
       needsDraw_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -239,6 +244,10 @@ void WindowBackend::Draw() {
   if (stats_) stats_->DrawStarts();
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
   SDL_RenderClear(renderer_.get());
+  if (engine_.ScreensLoaded() != drawnScreens_) {
+    scene_->ScreenChanged();
+    drawnScreens_ = engine_.ScreensLoaded();
+  }
   if (Screen* screen = engine_.Current()) scene_->Draw(screen->GetScene(), engine_.Focused());
   if (stats_) stats_->SceneDrawn();
   SDL_RenderPresent(renderer_.get());

@@ -88,6 +88,8 @@ class WindowBackend : public Driver {
   WindowPlace plainPlace_;  // the size and place the window has when it is not full screen
   unsigned long long drawnVersion_ = 0;
   const Screen* drawnScreen_ = nullptr;
+  unsigned long long drawnScreens_ = 0;
+  unsigned long long shotScreens_ = 0;
   unsigned long long drawnHash_ = 0;
 };
 

@@ -295,3 +295,22 @@ TEST_F(SceneRendererTest, TintedLabelAndCaretOfTheFocusedField) {
 }
 
 }  // namespace
+
+TEST_F(SceneRendererTest, PicturesNotDrawnSinceTheLastScreenChangeAreFreed) {
+  Node& halves = Picture("Test/Halves", {0, 0}, {2, 1});
+  Shoot();
+  offscreen_.ScreenChanged();  // the next screen still shows it
+  Shoot();
+  halves.SetActive(false);
+  Picture("Test/White", {0, -2}, {1, 1});
+  offscreen_.ScreenChanged();  // and the one after does not
+  Shoot();
+  EXPECT_EQ(offscreen_.Renderer()->Sprites().Size(), 2u) << "kept for the screen after the one that drew it";
+  offscreen_.ScreenChanged();
+  Shoot();
+  EXPECT_EQ(offscreen_.Renderer()->Sprites().Size(), 1u);
+  halves.SetActive(true);
+  Shoot();
+  EXPECT_EQ(sprites_.paints, (std::map<std::string, int>{{"Test/Halves", 2}, {"Test/White", 1}}));
+  EXPECT_TRUE(Near(AtWorld({-0.5f, 0}), kGreenRgb)) << "painted again when it comes back";
+}
