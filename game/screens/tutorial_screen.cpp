@@ -14,6 +14,7 @@
 #include "game/tutorial/end_game_manager_tutorial.h"
 #include "game/tutorial/game_logic_tutorial.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/tutorial_script.h"
 
 namespace game {
 
@@ -25,20 +26,7 @@ namespace {
 
 // What a panel's button does: the operation bound to that panel.
 void PanelTouched(engine::Screen& screen, int panel) {
-  TutorialManager& tutorial = screen.Get<TutorialManager>();
-  switch (panel) {
-    case 1: tutorial.ButtonState01(); break;
-    case 2: tutorial.ButtonState02(); break;
-    case 3: tutorial.ButtonState03(); break;
-    case 5: tutorial.ButtonState05(); break;
-    case 6: tutorial.ButtonState06(); break;
-    case 7: tutorial.ButtonState07(); break;
-    case 9: tutorial.ButtonState09(); break;
-    case 16: tutorial.ButtonState10(); break;
-    case 17: tutorial.ButtonState11(); break;
-    case 18: tutorial.ButtonState12(); break;
-    default: break;
-  }
+  if (const PanelButton* button = FindPanelButton(panel)) (screen.Get<TutorialManager>().*button->operation)();
 }
 
 void AddTableControllers(engine::Screen& screen, GameContext& context, const game_screen::TableNodes& t) {

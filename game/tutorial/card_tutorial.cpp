@@ -5,8 +5,8 @@
 #include "game/tutorial/alignment_manager_tutorial.h"
 #include "game/tutorial/count_down_manager_tutorial.h"
 #include "game/tutorial/game_logic_tutorial.h"
-#include "game/tutorial/tutorial_deal.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/tutorial_script.h"
 
 namespace game {
 

@@ -17,14 +17,6 @@ inline constexpr std::array<std::string_view, 24> kTutorialOpponentCards = {
     "H02", "H13", "C08", "S07", "D12", "H03", "C01", "S08", "S01", "S03", "C13", "D13"};
 inline constexpr std::array<std::string_view, 4> kTutorialMiddleCards = {"D04", "H06", "C07", "D03"};
 
-// The guided step that the player's throw number `stage` starts ("state05" for the first, …
-// "state16" for the eighth); "" from the ninth throw on, which the bot answers instead.
-std::string_view StepAfterThrow(int stage);
-
-// The card each of the player's first eight throws is prompted for, in order.
-inline constexpr std::array<std::string_view, 8> kTutorialPromptedCards = {"C11", "D10", "H04", "S12",
-                                                                           "C02", "H10", "S06", "D09"};
-
 // After this throw of the player the bot's reply opens the end-of-deck rules (the player then
 // holds one card).
 inline constexpr int kTutorialLastRulesStage = 23;

@@ -10,20 +10,11 @@
 namespace game {
 
 namespace {
-// The guided step started by each of the player's first eight throws.
-constexpr std::string_view kStepsAfterThrows[] = {"state05", "state09", "state11", "state12",
-                                                  "state13", "state14", "state15", "state16"};
-
 template <std::size_t N>
 Codes ToCodes(const std::array<std::string_view, N>& codes) {
   return Codes(codes.begin(), codes.end());
 }
 }  // namespace
-
-std::string_view StepAfterThrow(int stage) {
-  if (stage < 1 || stage > static_cast<int>(std::size(kStepsAfterThrows))) return {};
-  return kStepsAfterThrows[stage - 1];
-}
 
 void TutorialManager::Start() {
   TableState& table = State().tutorial.table;

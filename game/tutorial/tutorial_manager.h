@@ -15,6 +15,8 @@
 
 namespace game {
 
+struct TutorialStep;
+
 class TutorialManager : public TableDeck {
  public:
   using TableDeck::TableDeck;
@@ -26,7 +28,7 @@ class TutorialManager : public TableDeck {
 
   // One guided step; any other name does nothing.
   engine::Routine StateAnimations(std::string state);
-  // The panels' buttons, each starting the next step.
+  // The panels' buttons, each starting the next step (kPanelButtons in tutorial_script.h).
   void ButtonState01();
   void ButtonState02();
   void ButtonState03();
@@ -69,29 +71,29 @@ class TutorialManager : public TableDeck {
   void SetAllCardForTutorial();
   void TutorialPlayerInfo();
 
-  // The steps (tutorial_script*.cpp).
-  engine::Routine StepDeck();
-  engine::Routine StepDeal();
-  engine::Routine StepMiddle();
-  void StepThreeCards();
-  engine::Routine StepPoints();
-  engine::Routine StepMiddleScore();
-  engine::Routine StepCounters();
-  // Hides the panel before, makes the opponent throw, shows the panel and prompts a card.
-  engine::Routine StepThrowPrompt(int panel, double beforeThrow, std::string opponentCard, double beforePanel,
-                                  bool caption, double beforePrompt, std::string prompted);
-  // A caption that waits for a touch on its panel; with `greyHand` every hand card is refused.
-  engine::Routine StepCaptionTouch(int panel, double firstWait, bool greyHand);
-  engine::Routine StepFreePlay();
-  engine::Routine StepDeckEndRules();
-  void StepLastCard();
+  // The steps (tutorial_script*.cpp), each played from its row of the script's table, which
+  // outlives them. The panel before is already hidden.
+  engine::Routine StepDeck(const TutorialStep& step);
+  engine::Routine StepDeal(const TutorialStep& step);
+  engine::Routine StepMiddle(const TutorialStep& step);
+  void StepThreeCards(const TutorialStep& step);
+  engine::Routine StepPoints(const TutorialStep& step);
+  engine::Routine StepMiddleScore(const TutorialStep& step);
+  engine::Routine StepCounters(const TutorialStep& step);
+  // Makes the opponent throw, shows the panel and prompts a card.
+  engine::Routine StepThrowPrompt(const TutorialStep& step);
+  // A caption that waits for a touch on its panel.
+  engine::Routine StepCaptionTouch(const TutorialStep& step);
+  engine::Routine StepFreePlay(const TutorialStep& step);
+  engine::Routine StepDeckEndRules(const TutorialStep& step);
+  // What a button operation does: its panel takes the touch and its step starts.
+  void PressButton(void (TutorialManager::*operation)());
   engine::Routine DeckCardWaves();
   engine::Routine ThirdCardWaves();
   engine::Routine FourthCardWaves();
   engine::Routine CardWaves(int panel);
 
   // Building blocks of the steps.
-  static std::string StateName(int panel);
   engine::Node* Panel(int number) const;
   engine::Node* Part(int panel, std::string_view child) const;
   void ShowPanel(int number);

@@ -28,12 +28,6 @@ constexpr float kWaveAngles[] = {10, 5, 0, -6};
 constexpr int kPanelCount = 18;
 }  // namespace
 
-std::string TutorialManager::StateName(int panel) {
-  char name[16];
-  std::snprintf(name, sizeof name, "state%02d", panel);
-  return name;
-}
-
 engine::Node* TutorialManager::Panel(int number) const {
   return number >= 1 && number <= kPanelCount ? states[static_cast<std::size_t>(number - 1)] : nullptr;
 }

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 
 #include "engine/utf8.h"
 #include "game/tutorial/tutorial_deal.h"
+#include "game/tutorial/tutorial_script.h"
 #include "game/tutorial/tutorial_texts.h"
 #include "tests/game/tutorial_fixture.h"
 
@@ -21,7 +23,44 @@ TEST(TutorialDealTest, TheFixedDealHoldsEachCardOnceAndEveryPromptedCardIsThePla
   EXPECT_EQ(codes.size(), 52u);
   // The first eight throws are the player's first two hands, in the order the steps prompt them.
   const std::set<std::string_view> firstHands(kTutorialPlayerCards.begin(), kTutorialPlayerCards.begin() + 8);
-  for (std::string_view prompted : kTutorialPromptedCards) EXPECT_EQ(firstHands.count(prompted), 1u) << prompted;
+  std::set<std::string_view> prompted;
+  for (int stage = 1; stage <= 8; ++stage) {
+    EXPECT_EQ(firstHands.count(PromptedCard(stage)), 1u) << "throw " << stage << ": " << PromptedCard(stage);
+    prompted.insert(PromptedCard(stage));
+  }
+  EXPECT_EQ(prompted.size(), 8u);
+  EXPECT_EQ(PromptedCard(9), "");
+}
+
+TEST(TutorialScriptTableTest, EachStepHidesThePanelTheStepBeforeShowedAndEachButtonStartsAStep) {
+  int leftShowing = 0;
+  for (std::size_t i = 0; i < kTutorialSteps.size(); ++i) {
+    const TutorialStep& step = kTutorialSteps[i];
+    char name[16];
+    std::snprintf(name, sizeof name, "state%02zu", i + 1);
+    EXPECT_EQ(step.name, name);
+    EXPECT_EQ(FindTutorialStep(step.name), &step);
+    EXPECT_EQ(step.hides, leftShowing) << step.name;
+    leftShowing = step.shows;
+    const bool throws = step.play == StepPlay::ThrowPrompt || step.play == StepPlay::FreePlay;
+    EXPECT_EQ(!step.opponentCard.empty(), throws) << step.name;
+    EXPECT_EQ(!step.prompted.empty(), step.play == StepPlay::ThrowPrompt) << step.name;
+  }
+  EXPECT_EQ(FindTutorialStep("state21"), nullptr);
+  for (const PanelButton& button : kPanelButtons) {
+    EXPECT_EQ(FindPanelButton(button.panel), &button);
+    EXPECT_NE(FindTutorialStep(button.starts), nullptr) << button.starts;
+  }
+}
+
+using TutorialPanelsTest = TutorialFixture;
+
+TEST_F(TutorialPanelsTest, ThePanelsWithAButtonAreTheOnesTheButtonTableNames) {
+  StartTutorial();
+  for (int panel = 1; panel <= 18; ++panel) {
+    ASSERT_NE(Panel(panel), nullptr) << panel;
+    EXPECT_EQ(Panel(panel)->button.has_value(), FindPanelButton(panel) != nullptr) << PanelName(panel);
+  }
 }
 
 TEST(TutorialDealTest, EachOfTheFirstEightThrowsStartsItsStep) {
