@@ -9,7 +9,8 @@ namespace game {
 void SplashManager::Start() {
   CheckOldData();
   SetText(versionTxt, "V." + Eng().Device().version);
-  SetText(copyright, kCopyright);
+  // The preference gateway has stored the language by now, from the device on a first launch.
+  SetText(copyright, Prefs().Turkish() ? kCopyrightTR : kCopyright);
   StartRoutine(DirectLanding());
   StartRoutine(LogoBurstAnim());
 }

@@ -23,6 +23,7 @@ class SplashManager : public GameController {
   static constexpr double kLandingSeconds = 2.0;
   static constexpr const char* kLegacyScoreFile = "/user_score.xml";
   static constexpr const char* kCopyright = "© 2026 Pişti Studio. All rights reserved.";
+  static constexpr const char* kCopyrightTR = "© 2026 Pişti Studio. Tüm hakları saklıdır.";
 
  private:
   engine::Routine DirectLanding();

@@ -35,11 +35,16 @@ TEST(PistiBinary, FirstLaunchFollowsTheDeviceLanguageAndALaterStartOnlyCounts) {
     const char* language;
     const char* stored;
     const char* name;
+    const char* copyright;
   };
-  for (const Case c : {Case{"tr_TR.UTF-8", "TR", "Oyuncu"}, Case{"en_US", "ENG", "Player"}}) {
+  for (const Case c : {Case{"tr_TR.UTF-8", "TR", "Oyuncu", "© 2026 Pişti Studio. Tüm hakları saklıdır."},
+                       Case{"en_US", "ENG", "Player", "© 2026 Pişti Studio. All rights reserved."}}) {
     ScratchDir dir;
     const std::string flags = std::string("--device-language ") + c.language;
-    ASSERT_EQ(Headless(dir, "wait 0.1\nquit\n", flags).status, 0);
+    ASSERT_EQ(Headless(dir, "wait 0.1\ndump " + (dir / "splash.json").string() + "\nquit\n", flags).status, 0);
+    EXPECT_NE(e2e::ReadFile(dir / "splash.json").find(std::string("\"text\": \"") + c.copyright + "\""),
+              std::string::npos)
+        << "the splash speaks the device's language from the first launch";
     {
       engine::Log log;
       auto prefs = engine::OpenPreferences(dir / "data" / "preferences.db", log);
