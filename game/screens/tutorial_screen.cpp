@@ -1,9 +1,10 @@
-// The Tutorial screen: the Game screen's table, the three-card viewer, the instruction panels and the
-// win popup, with the tutorial's controllers and the match's own scoring, viewer, pişti effect and
+// The Tutorial screen: the Game screen's table, the three-card viewer, the instruction panels, the
+// in-game menu and the win popup, with the tutorial's controllers and the match's own scoring, viewer, pişti effect and
 // sounds. TutorialManager comes last: its start is the tutorial's start.
 
 #include "engine/build.h"
 #include "game/core/sound_manager.h"
+#include "game/lobby/in_game_settings.h"
 #include "game/screens/game_screen_parts.h"
 #include "game/screens/screens.h"
 #include "game/screens/table_wiring.h"
@@ -77,11 +78,21 @@ void BuildTutorialScreen(engine::Screen& screen, GameContext& context) {
   build::Group(popups, "CapPos", 0, kCaptionRestY);
   const auto panels = BuildPanels(screen, popups, [&screen](int panel) { PanelTouched(screen, panel); });
   const TutorialWinPopup win = BuildWinPopup(screen, popups);
+  // The match's own menu is the way out: its leave question returns to the lobby. Its button lies
+  // above the panels, which otherwise take every touch while they wait for one.
+  const InGameMenuNodes menu =
+      game_screen::BuildMenu(screen, *table.hud, popups, context.prefs.GetGameVolume() != 0);
+  static_assert(kPanelOrder + 1 < game_screen::kMenuOrder, "the menu opens above its button");
+  if (engine::Node* menuButton = scene.FindAny("MenuButton")) {
+    menuButton->layer = "Popup";
+    menuButton->order = kPanelOrder + 1;
+  }
 
   screen.Add<SoundManager>(context);
   AddTableControllers(screen, context, table);
   game_screen::AddCaptureEffects(screen, context, table, overlay);
   AddWinPopup(screen, context, win);
+  static_cast<InGameMenuNodes&>(screen.Add<InGameSettings>(context)) = menu;
   AddTutorial(screen, context, table, panels, dealer);
 }
 

@@ -243,5 +243,34 @@ TEST_F(TutorialTest, ADealThatEndsWithoutTheWinStillLeadsToTheFinishingPopup) {
   EXPECT_EQ(engine_->CurrentName(), "Lobby");
 }
 
+TEST_F(TutorialTest, TheMatchMenuLeavesForTheLobbyAndStoresNothing) {
+  for (const char* stored : {"Started", "Know", "Finished"}) {
+    SCOPED_TRACE(stored);
+    prefs_.SetString("Tutorial", stored);
+    prefs_.SetString("Last Game", "done");
+    StartTutorial();
+    TouchPanel(1);
+    ASSERT_TRUE(RunUntil([&] { return PanelWaits(2); }));
+    // A person's touch on the menu button reaches it over the waiting panel.
+    const engine::Vec3 at = Find("MenuButton")->WorldPosition();
+    engine_->Tap({at.x, at.y});
+    Run(1);
+    ASSERT_TRUE(Find("settingPopup")) << "the menu opens over the panel";
+    EXPECT_TRUE(PanelWaits(2)) << "the panel's step did not move on";
+    engine_->TapNode("LeaveButton");
+    Run(1);
+    EXPECT_EQ(TextOf(Find("questionTxt")), "Are You Sure You Want to Leave The Game?");
+    engine_->TapNode("QuestionYesButton");
+    Run(0.1);
+    EXPECT_EQ(engine_->CurrentName(), "Lobby");
+    EXPECT_EQ(prefs_.GetString("Tutorial"), stored) << "leaving early keeps the offer's state";
+    EXPECT_EQ(prefs_.GetString("Last Game"), "done") << "a tutorial is no match: no streak is lost";
+  }
+  // A tutorial left in the middle plays whole the next time.
+  StartTutorial();
+  PlayWholeTutorial();
+  EXPECT_EQ(prefs_.GetString("Tutorial"), "Finished");
+}
+
 }  // namespace
 }  // namespace game::tutorialtest
