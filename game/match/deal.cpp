@@ -55,8 +55,8 @@ std::vector<std::string> FrontHand(const std::vector<std::string>& cardList) {
   return {cardList.begin(), cardList.begin() + count};
 }
 
-void DealOnce(DealLists lists, engine::Random& random) {
-  if (random.Range(0, 100) < kFriendlyDealBelow) {
+void DealOnce(DealLists lists, engine::Random& random, bool fairDeals) {
+  if (!fairDeals && random.Range(0, 100) < kFriendlyDealBelow) {
     DealCardsUserFriendly(lists, random);
   } else {
     DealCardsRandom(lists, random);
@@ -78,8 +78,8 @@ std::vector<std::string> GenerateDeck() {
 
 std::vector<std::string> InitialJackList() { return {"C10", "D10", "H10", "S10"}; }
 
-void DealCards(DealLists lists, engine::Random& random, engine::Log& log) {
-  DealOnce(lists, random);
+void DealCards(DealLists lists, engine::Random& random, engine::Log& log, bool fairDeals) {
+  DealOnce(lists, random, fairDeals);
   // The deck handed in is normally a full shuffled deck, which always yields 24 and 24; only a deck
   // that was not whole gets here. By then it is used up, so the repeat starts over from a freshly
   // generated and shuffled deck with an empty middle. Both deal kinds share a whole deck out 24/24
@@ -91,7 +91,7 @@ void DealCards(DealLists lists, engine::Random& random, engine::Log& log) {
     lists.firstFourList.clear();
     lists.deck = GenerateDeck();
     Shuffle(lists.deck, random);
-    DealOnce(lists, random);
+    DealOnce(lists, random, fairDeals);
   }
 }
 

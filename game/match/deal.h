@@ -3,7 +3,8 @@
 // The deal favours the player. In 90 deals of 100 it is player-friendly: the middle never holds a jack,
 // and in 91 of 100 such deals the player is given 2 (a ≤ 40), 3 (a ≤ 70) or all 4 (a ≤ 90) of the
 // jacks before the rest of the deck is shared out; the opponent gets the jacks that are left. The other
-// 10 deals are plain deals from the shuffled deck. Every draw comes from the one random source, in the
+// 10 deals are plain deals from the shuffled deck. Against the expert every deal is a plain deal: both
+// sides play the cards the shuffle gives them. Every draw comes from the one random source, in the
 // order the functions below describe, so a test can script a deal draw by draw.
 
 #include <string>
@@ -41,9 +42,13 @@ struct DealLists {
   std::vector<std::string>& opponentCardList;
 };
 
-// Deals `deck` (already shuffled): r = Range(0, 100); r ≤ 89 is a friendly deal, else a plain one.
-// A deal that does not end with 24 cards on each side is logged and dealt again from a fresh deck.
-void DealCards(DealLists lists, engine::Random& random, engine::Log& log);
+// The difficulty of the expert ("Game Dif" = 2), whose matches are dealt fairly.
+inline constexpr int kExpertDifficulty = 2;
+
+// Deals `deck` (already shuffled). With `fairDeals` every deal is a plain one; otherwise
+// r = Range(0, 100) and r ≤ 89 is a friendly deal, else a plain one. A deal that does not end with 24
+// cards on each side is logged and dealt again from a fresh deck.
+void DealCards(DealLists lists, engine::Random& random, engine::Log& log, bool fairDeals);
 
 // The friendly deal: jack-free middle, then a = Range(0, 100) decides the player's share of the jacks.
 void DealCardsUserFriendly(DealLists lists, engine::Random& random);

@@ -12,7 +12,9 @@ void DealManager::DealDeck() {
   deck = GenerateDeck();
   Shuffle(deck, DealRng());
   TableState& state = State().deck;
-  DealCards({deck, jackList, state.firstFourList, state.playerCardList, state.opponentCardList}, DealRng(), Log());
+  const bool fairDeals = Prefs().GetGameDif() == kExpertDifficulty;
+  DealCards({deck, jackList, state.firstFourList, state.playerCardList, state.opponentCardList}, DealRng(), Log(),
+            fairDeals);
   Ctx().trace.Deal(Now(), state.firstFourList, state.playerCardList, state.opponentCardList);
   deckManager.GenerateCards();
 }

@@ -65,7 +65,7 @@ class DealTest : public ::testing::Test {
     ClearDeal();
     deck = GenerateDeck();
     Shuffle(deck, random);
-    DealCards(Lists(), random, log);
+    DealCards(Lists(), random, log, false);
   }
 
   // Deals a given deck order with the draws scripted up to `draws`; the rest come from the seed.
@@ -73,7 +73,7 @@ class DealTest : public ::testing::Test {
     ClearDeal();
     deck = order;
     random.Script(draws);
-    DealCards(Lists(), random, log);
+    DealCards(Lists(), random, log, false);
   }
 
   void ExpectCompleteDeal() {
@@ -125,7 +125,7 @@ TEST_F(DealTest, FriendlyDealsNeverPutAJackInTheMiddle) {
     deck = GenerateDeck();
     Shuffle(deck, random);
     random.Script({static_cast<double>(seed % 90)});  // r of 0..89: friendly
-    DealCards(Lists(), random, log);
+    DealCards(Lists(), random, log, false);
     ExpectCompleteDeal();
     EXPECT_EQ(JacksIn(firstFourList), 0) << "seed " << seed;
   }
@@ -146,7 +146,7 @@ TEST_F(DealTest, DrawAGivesThePlayersShareOfTheJacks) {
       Shuffle(deck, random);
       const Codes shuffled = deck;
       random.Script({0, static_cast<double>(c.a)});
-      DealCards(Lists(), random, log);
+      DealCards(Lists(), random, log, false);
       ExpectCompleteDeal();
       if (HasFatalFailure()) return;
 
@@ -197,6 +197,37 @@ TEST_F(DealTest, PlainDealsMayPutJacksInTheMiddle) {
   DealScripted(jacksFirst, {90});
   ExpectCompleteDeal();
   EXPECT_EQ(JacksIn(firstFourList), 4);
+}
+
+// The expert's deals: no draw chooses the kind, every deal is plain, so jacks lie where the shuffle
+// put them and the jack list is left alone; over many seeds the middle holds a jack about as often
+// as four cards from a shuffled deck do (28 in 100).
+TEST_F(DealTest, FairDealsAreAlwaysPlainDeals) {
+  Codes jacksFirst = GenerateDeck();
+  std::stable_partition(jacksFirst.begin(), jacksFirst.end(), [](const std::string& c) { return IsJack(c); });
+  ClearDeal();
+  deck = jacksFirst;
+  ScriptKeepOrder(random, 24);
+  ScriptKeepOrder(random, 24);
+  DealCards(Lists(), random, log, true);
+  ExpectCompleteDeal();
+  EXPECT_EQ(firstFourList, Front(jacksFirst, 4));
+  EXPECT_EQ(playerCardList, Front(Minus(jacksFirst, firstFourList), 24));
+  EXPECT_EQ(random.ScriptedLeft(), 0u);
+  EXPECT_EQ(jackList, InitialJackList());
+
+  int middlesWithAJack = 0;
+  const int deals = 1000;
+  for (int i = 0; i < deals; ++i) {
+    ClearDeal();
+    deck = GenerateDeck();
+    Shuffle(deck, random);
+    DealCards(Lists(), random, log, true);
+    ExpectCompleteDeal();
+    middlesWithAJack += JacksIn(firstFourList) > 0 ? 1 : 0;
+  }
+  EXPECT_GT(middlesWithAJack, deals * 20 / 100);
+  EXPECT_LT(middlesWithAJack, deals * 36 / 100);
 }
 
 TEST(DealShuffleTest, ScriptedDrawsKeepOrRotateTheList) {
@@ -250,7 +281,7 @@ TEST_F(DealTest, FirstBiasedDealHandsOutJacksInListOrder) {
     random.Script({0, static_cast<double>(c.a)});
     ScriptKeepOrder(random, 24);  // both hand lists keep the order they were dealt in
     ScriptKeepOrder(random, 24);
-    DealCards(Lists(), random, log);
+    DealCards(Lists(), random, log, false);
     ExpectCompleteDeal();
     EXPECT_EQ(Front(playerCardList, c.playerFront.size()), c.playerFront) << "a = " << c.a;
     EXPECT_EQ(Front(opponentCardList, c.opponentFront.size()), c.opponentFront) << "a = " << c.a;
@@ -281,7 +312,7 @@ TEST_F(DealTest, SecondBiasedDealRefillsAndShufflesTheJackList) {
     random.Script(c.refillDraws);
     ScriptKeepOrder(random, 24);
     ScriptKeepOrder(random, 24);
-    DealCards(Lists(), random, log);
+    DealCards(Lists(), random, log, false);
     ExpectCompleteDeal();
     EXPECT_EQ(Front(playerCardList, 2), c.playerJacks) << c.name;
     EXPECT_EQ(Front(opponentCardList, 2), c.opponentJacks) << c.name;

@@ -62,6 +62,8 @@ struct ArrangedDeal {
   Codes player;
   Codes opponent;
   std::vector<int> tilts{0, 0, 0, 0};
+  // The expert's matches deal fairly: no draw chooses the kind of deal.
+  bool fairDeals = false;
 };
 
 // One game event of the trace: its fields as text, lists of codes apart.
@@ -178,7 +180,7 @@ class GameScreenFixture : public ::testing::Test, public TraceObserver {
       random.ScriptOne(static_cast<double>(k));
       std::swap(deck[k], deck[n - 1]);
     }
-    random.ScriptOne(95);  // a plain deal: four to the middle, then 24 and 24 off the deck
+    if (!deal.fairDeals) random.ScriptOne(95);  // a plain deal: four to the middle, then 24 and 24 off the deck
     for (int side = 0; side < 2; ++side) {
       for (int n = 24; n > 1; --n) random.ScriptOne(n - 1);  // every swap with itself
     }
