@@ -39,6 +39,20 @@ struct TableState {
   int deckCount = 52;
 };
 
+// One throw as both sides saw it: who threw which card onto which top card ("" for an empty pile).
+struct SeenThrow {
+  std::string side, card, topBefore;
+};
+
+// What the sides have seen of the current deal, for the expert's card counting: the fourth middle
+// card, face up from the start, every throw, and who took the three face-down first cards (only their
+// taker has seen them). Each deal is a fresh deck, so a new deal starts it afresh.
+struct SightState {
+  std::string faceUpMiddle;
+  std::vector<SeenThrow> throws;
+  std::string faceDownTakenBy;  // "player", "opponent", or "" while they lie in the middle
+};
+
 // TurnManager: "1" player, "2" opponent, "0" nobody (only between clearing and the draw).
 struct TurnState {
   std::string playerTurn = "0";
@@ -125,6 +139,7 @@ struct MatchNumberState {
 
 struct AppState {
   TableState deck;  // the match's table
+  SightState sight;
   TurnState turn;
   LogicState logic;
   ScoreState score;

@@ -56,6 +56,7 @@ void CaptureFlow::TakenCardAction(const std::string& state, const std::string& t
       // The three face-down first cards join the first capture of the deal.
       score.scoreInTheMiddle += score.firstThreeScore;
       score.firstThreeScore = 0;
+      State().sight.faceDownTakenBy = takeBy;
       if (player && threeCards) threeCards->ShowThreeCards();
       if (threeCards) threeCards->ThreeCardIconToggle(false);
     }

@@ -76,6 +76,7 @@ void CardThrower::Land(const std::string& side, engine::Node& card, const std::s
   Codes& hand = player ? table.playerTurnCards : table.opponentTurnCards;
   table.takenBy = side;
   Ctx().trace.Throw(Now(), side, code, hand, table.cardsInTheMiddle);
+  State().sight.throws.push_back({side, code, table.cardsInTheMiddle.empty() ? "" : table.cardsInTheMiddle.back()});
   table.cardsInTheMiddle.push_back(code);
   table.thrownCards.push_back(&card);
   Get<ScoreManager>().ScoreValueControl(code);

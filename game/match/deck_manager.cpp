@@ -58,6 +58,7 @@ void DeckManager::ClearAllLists() {
   deck.firstThree = true;
   deck.firstTurn = true;
   deck.deckCount = 52;
+  State().sight = {};
   State().deck.lastProtection = false;
 }
 

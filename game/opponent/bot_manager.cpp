@@ -1,7 +1,10 @@
 #include "game/opponent/bot_manager.h"
 
+#include "game/match/deal.h"
 #include "game/match/deck_manager.h"
+#include "game/match/rules.h"
 #include "game/opponent/bot_choice.h"
+#include "game/opponent/expert_view.h"
 
 namespace game {
 
@@ -13,6 +16,11 @@ void BotManager::BotPlay() {
 engine::Routine BotManager::BotPlayLogic() {
   // The bot waits until the previous throw has been resolved.
   while (State().deck.takenProtection) co_await engine::NextFrame{};
+  if (Prefs().GetGameDif() == kExpertDifficulty) {
+    const int target = MatchTarget(Prefs().GetGameLenght());
+    Queue(ExpertChoice(ExpertViewOf(State(), "opponent", target), BotRng()));
+    co_return;
+  }
   const auto choice = BotImmediateChoice(State().deck.opponentTurnCards, State().deck.cardsInTheMiddle,
                                          Prefs().GetGameDif(), botPistiCount);
   if (choice) {

@@ -108,6 +108,7 @@ void TableLayout::AlignTheCards() {
     }
     if (table.cardsInMiddle.size() > kFaceDown && table.cardsInMiddle[kFaceDown]) {
       scores.ScoreValueControl(table.cardsInMiddle[kFaceDown]->Name());
+      State().sight.faceUpMiddle = table.cardsInMiddle[kFaceDown]->Name();
     }
     table.firstTurn = false;
   } else {

@@ -1,0 +1,256 @@
+#include "game/opponent/expert.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "game/match/card_code.h"
+#include "game/opponent/expert_search.h"
+
+namespace game {
+
+namespace {
+
+using expert::CardIndex;
+using expert::Hand;
+using expert::kDeckSize;
+using expert::kMaxHand;
+
+// Early in a deal the search plays this many sampled worlds; it keeps a choice well inside a
+// millisecond, so a simulated match with the expert runs nearly as fast as one without.
+constexpr int kSampledWorlds = 24;
+// In the last hands every possible other hand is walked when there are at most this many.
+constexpr long long kMaxExactWorlds = 64;
+// How likely a side is to leave a pile it could take, or to take it with a jack while holding its
+// rank: people and bots alike seldom do.
+constexpr double kPassLikelihood = 0.15;
+// A sampled world that fits the other side's throws badly is drawn again at most this many times.
+constexpr int kRedraws = 8;
+
+long long Choose(int n, int k) {
+  if (k < 0 || k > n) return 0;
+  long long c = 1;
+  for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+  return c;
+}
+
+// The distinct throws of a hand: cards of one rank and of the same points play alike, so only the
+// first of them in hand order is searched.
+std::vector<int> DistinctThrows(const Hand& hand) {
+  std::vector<int> throws;
+  unsigned keys = 0;
+  for (int i = 0; i < hand.size; ++i) {
+    const unsigned key = 1u << expert::ThrowKey(hand.cards[static_cast<std::size_t>(i)]);
+    if (keys & key) continue;
+    keys |= key;
+    throws.push_back(i);
+  }
+  return throws;
+}
+
+// Everything the search needs that holds for the whole choice.
+struct Position {
+  Hand own;
+  std::vector<int> middleCards;  // face-up middle cards
+  int hiddenInMiddle = 0;
+  std::vector<int> unseen;       // cards it has not seen: the other hand, the deck, the face-down ones
+  int otherHandSize = 0;
+  std::vector<int> untakenTops;   // ranks of piles the other side left lying in these hands
+  std::vector<int> jackTakenTops;  // ranks of piles it took with a jack
+  expert::Setting setting;
+
+  // How many of the other side's throws a hand it might hold would contradict.
+  int Misfits(const Hand& other) const {
+    int misfits = 0;
+    auto holds = [&](int rank) {
+      for (int i = 0; i < other.size; ++i) {
+        if (expert::RankOfCard(other.cards[static_cast<std::size_t>(i)]) == rank) return true;
+      }
+      return false;
+    };
+    for (int top : untakenTops) misfits += holds(top) || holds(expert::kJackRank) ? 1 : 0;
+    for (int top : jackTakenTops) misfits += holds(top) ? 1 : 0;
+    return misfits;
+  }
+};
+
+double FitWeight(int misfits) { return std::pow(kPassLikelihood, misfits); }
+
+Position ReadPosition(const ExpertView& view) {
+  Position p;
+  std::bitset<kDeckSize> known;
+  for (const std::string& code : view.hand) {
+    const int card = CardIndex(code);
+    if (card < 0 || known[static_cast<std::size_t>(card)] || p.own.size >= kMaxHand) continue;
+    known.set(static_cast<std::size_t>(card));
+    p.own.cards[static_cast<std::size_t>(p.own.size++)] = static_cast<std::int8_t>(card);
+  }
+  for (const std::string& code : view.middle) {
+    const int card = CardIndex(code);
+    if (card < 0) continue;
+    p.middleCards.push_back(card);
+    known.set(static_cast<std::size_t>(card));
+  }
+  for (const std::string& code : view.seen) {
+    const int card = CardIndex(code);
+    if (card >= 0) known.set(static_cast<std::size_t>(card));
+  }
+  for (int card = 0; card < kDeckSize; ++card) {
+    if (!known[static_cast<std::size_t>(card)]) p.unseen.push_back(card);
+  }
+  for (const std::string& code : view.otherLeftUntaken) {
+    if (CardIndex(code) >= 0) p.untakenTops.push_back(expert::RankOfCard(CardIndex(code)));
+  }
+  for (const std::string& code : view.otherTookWithJack) {
+    if (CardIndex(code) >= 0) p.jackTakenTops.push_back(expert::RankOfCard(CardIndex(code)));
+  }
+  p.hiddenInMiddle = std::max(view.hiddenInMiddle, 0);
+  p.otherHandSize = std::clamp(view.otherHandSize, 0, kMaxHand);
+
+  expert::Setting& s = p.setting;
+  s.dealOver = view.cardsLeftToDeal <= 0;
+  s.ownScore = view.ownScore;
+  s.otherScore = view.otherScore;
+  s.target = view.target;
+  // Hands alternate from the side that opened them, and the next hands open from the same side.
+  s.ownOpensNext = p.own.size == p.otherHandSize;
+  return p;
+}
+
+// The table as it lies before the throw, with the face-down cards of this world under the pile.
+expert::Table StartTable(const Position& p, const ExpertView& view, const std::vector<int>& hidden) {
+  expert::Table t;
+  t.pileCount = static_cast<int>(p.middleCards.size()) + p.hiddenInMiddle;
+  for (int card : p.middleCards) t.pilePoints += expert::PointsOfCard(card);
+  for (int card : hidden) t.pilePoints += expert::PointsOfCard(card);
+  t.top = p.middleCards.empty() ? -1 : expert::RankOfCard(p.middleCards.back());
+  t.ownTaken = view.ownTaken;
+  t.otherTaken = view.otherTaken;
+  t.lastTaker = view.lastTaken.empty() ? 0 : view.lastTaken == view.side ? 1 : -1;
+  return t;
+}
+
+// Adds each throw's value in one world to `totals`.
+void ScoreWorld(const Position& p, const ExpertView& view, const std::vector<int>& throws, const Hand& other,
+                const std::vector<int>& hidden, const std::array<int, expert::kRanks>& pool, int poolSize,
+                double weight, std::vector<double>& totals) {
+  const expert::Table start = StartTable(p, view, hidden);
+  const expert::Search search(p.setting, pool, poolSize);
+  for (std::size_t i = 0; i < throws.size(); ++i) {
+    const int index = throws[i];
+    expert::Table next = start;
+    expert::Throw(next, p.own.cards[static_cast<std::size_t>(index)], 1);
+    totals[i] += weight * search.Value(next, p.own.Without(index), other, false);
+  }
+}
+
+// The other hand of a world: the first unseen cards in `order`.
+Hand OtherHand(const Position& p, const std::vector<int>& order) {
+  Hand other;
+  for (std::size_t i = 0; i < order.size() && other.size < p.otherHandSize; ++i) {
+    other.cards[static_cast<std::size_t>(other.size++)] = static_cast<std::int8_t>(order[i]);
+  }
+  return other;
+}
+
+// Splits the unseen cards of a world into the other hand, the face-down middle cards and the rest.
+void PlayWorld(const Position& p, const ExpertView& view, const std::vector<int>& throws,
+               const std::vector<int>& order, double weight, std::vector<double>& totals) {
+  Hand other;
+  std::vector<int> hidden;
+  std::array<int, expert::kRanks> pool{};
+  int poolSize = 0;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const int card = order[i];
+    if (other.size < p.otherHandSize) {
+      other.cards[static_cast<std::size_t>(other.size++)] = static_cast<std::int8_t>(card);
+    } else if (static_cast<int>(hidden.size()) < p.hiddenInMiddle) {
+      hidden.push_back(card);
+    } else {
+      ++pool[static_cast<std::size_t>(expert::RankOfCard(card))];
+      ++poolSize;
+    }
+  }
+  ScoreWorld(p, view, throws, other, hidden, pool, poolSize, weight, totals);
+}
+
+// Walks every way the unseen cards can make the other hand, each once.
+void PlayEveryWorld(const Position& p, const ExpertView& view, const std::vector<int>& throws,
+                    std::vector<double>& totals) {
+  const int n = static_cast<int>(p.unseen.size());
+  const int k = p.otherHandSize;
+  std::vector<int> pick(static_cast<std::size_t>(k));
+  for (int i = 0; i < k; ++i) pick[static_cast<std::size_t>(i)] = i;
+  std::vector<int> order;
+  for (;;) {
+    order.clear();
+    std::vector<bool> taken(static_cast<std::size_t>(n), false);
+    for (int i : pick) {
+      order.push_back(p.unseen[static_cast<std::size_t>(i)]);
+      taken[static_cast<std::size_t>(i)] = true;
+    }
+    for (int i = 0; i < n; ++i) {
+      if (!taken[static_cast<std::size_t>(i)]) order.push_back(p.unseen[static_cast<std::size_t>(i)]);
+    }
+    PlayWorld(p, view, throws, order, FitWeight(p.Misfits(OtherHand(p, order))), totals);
+    int i = k - 1;
+    while (i >= 0 && pick[static_cast<std::size_t>(i)] == n - k + i) --i;
+    if (i < 0) break;
+    ++pick[static_cast<std::size_t>(i)];
+    for (int j = i + 1; j < k; ++j) pick[static_cast<std::size_t>(j)] = pick[static_cast<std::size_t>(j - 1)] + 1;
+  }
+}
+
+// Deals the unseen cards at random, `kSampledWorlds` times.
+void PlaySampledWorlds(const Position& p, const ExpertView& view, const std::vector<int>& throws,
+                       engine::Random& random, std::vector<double>& totals) {
+  std::vector<int> order = p.unseen;
+  const int n = static_cast<int>(order.size());
+  const int dealt = std::min(n, p.otherHandSize + p.hiddenInMiddle);
+  for (int world = 0; world < kSampledWorlds; ++world) {
+    // Drawn again while it fits the other side's throws badly, so it is kept with the chance it fits.
+    for (int draw = 0; draw <= kRedraws; ++draw) {
+      for (int i = 0; i < dealt; ++i) {
+        const int j = random.Range(i, n);
+        std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(j)]);
+      }
+      const int misfits = p.Misfits(OtherHand(p, order));
+      if (misfits == 0 || random.Range(0.f, 1.f) < FitWeight(misfits)) break;
+    }
+    PlayWorld(p, view, throws, order, 1.0, totals);
+  }
+}
+
+}  // namespace
+
+std::string ExpertChoice(const ExpertView& view, engine::Random& random) {
+  if (view.hand.empty()) return "";
+  const Position p = ReadPosition(view);
+  // A hand the search cannot read (codes it does not know, more cards than a hand holds) is thrown in
+  // hand order, as the table would take it.
+  if (p.own.size == 0 || p.own.size != static_cast<int>(view.hand.size())) return view.hand.front();
+
+  const std::vector<int> throws = DistinctThrows(p.own);
+  auto codeOf = [&](int index) { return view.hand[static_cast<std::size_t>(index)]; };
+  // Hand indices match view.hand because every code was read.
+  if (throws.size() == 1) return codeOf(throws.front());
+
+  std::vector<double> totals(throws.size(), 0.0);
+  const int unseen = static_cast<int>(p.unseen.size());
+  if (p.setting.dealOver && unseen >= p.otherHandSize && Choose(unseen, p.otherHandSize) <= kMaxExactWorlds) {
+    PlayEveryWorld(p, view, throws, totals);
+  } else {
+    PlaySampledWorlds(p, view, throws, random, totals);
+  }
+
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < throws.size(); ++i) {
+    if (totals[i] > totals[best] + expert::kTieMargin) best = i;
+  }
+  return codeOf(throws[best]);
+}
+
+}  // namespace game

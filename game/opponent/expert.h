@@ -1,0 +1,52 @@
+#pragma once
+// The expert: a card player that plays to win the match from what a person at its seat could know.
+//
+// It sees its own hand, the cards of this deal that have been face up (the fourth middle card and every
+// throw), the three face-down middle cards only if it took them itself, the size of the other hand, the
+// deck counter, the taken-card counters, the scores and the target. Earlier deals tell it nothing: each
+// deal is a fresh deck, so "unseen" means unseen in this deal.
+//
+// How it decides: a determinized search. It deals the unseen cards out into possible worlds (the other
+// hand, and the face-down cards while they still lie in the middle), plays the rest of the current pair
+// of hands out in each world with an alpha-beta search, and throws the card that does best on average.
+// - Worlds are weighed by how well they fit the other side's throws in these hands: a side that left a
+//   pile lying, or took it with a jack, most likely held no card that takes it by rank (nor a jack).
+// - Early in a deal it samples a few dozen worlds. Where the search stops at the end of the hands, a
+//   card-counting estimate values what is left: the pile in the middle goes to the side that opens the
+//   next hands with the chance that a fresh hand holds its top rank or a jack (a pişti for a lone
+//   card), and every card taken counts towards the three points for most cards.
+// - In the last hands of a deal, when the other hand must be among at most a few dozen unseen cards, it
+//   walks every possible hand and plays each to the deal's end exactly: the final pile to the last
+//   taker, the most-cards bonus, and whether the match is then won or lost, which outweighs any margin.
+// Its choice is a pure function of that view and the random source that picks the worlds.
+
+#include <string>
+#include <vector>
+
+#include "engine/random.h"
+
+namespace game {
+
+// What one side may know when it is its turn to throw. `side` is "player" or "opponent", the seat the
+// view is taken from; "other" is the side across the table.
+struct ExpertView {
+  std::string side;
+  std::vector<std::string> hand;           // its own hand, in hand order
+  std::vector<std::string> middle;         // the face-up cards in the middle, oldest first; the last is the top
+  int hiddenInMiddle = 0;                  // face-down cards still lying under them (3 until the first capture)
+  std::vector<std::string> seen;           // every card of this deal it has seen, its own hand excepted
+  int otherHandSize = 0;
+  int cardsLeftToDeal = 0;                 // cards of the deal not yet in a hand, both sides together
+  int ownScore = 0, otherScore = 0, target = 51;
+  int ownTaken = 0, otherTaken = 0;        // cards taken in this deal
+  std::string lastTaken;                   // side of the deal's last capture, "" before any
+  // What the other side's throws in these hands showed of the cards it still holds: the top cards of
+  // piles it threw on without taking them, and of piles it took with a jack rather than by rank.
+  std::vector<std::string> otherLeftUntaken;
+  std::vector<std::string> otherTookWithJack;
+};
+
+// The card to throw, a card of `view.hand`; "" for an empty hand.
+std::string ExpertChoice(const ExpertView& view, engine::Random& random);
+
+}  // namespace game
