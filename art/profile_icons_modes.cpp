@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -210,6 +211,75 @@ void PaintRelax(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+// A master's crown, gold with three gems.
+void Crown(cairo_t* cr, double cx, double baseY, double width) {
+  const double half = width / 2;
+  const double height = width * 0.55;
+  cairo_move_to(cr, cx - half, baseY);
+  cairo_line_to(cr, cx - half - 4, baseY - height);
+  cairo_line_to(cr, cx - half / 2, baseY - height * 0.45);
+  cairo_line_to(cr, cx, baseY - height * 1.15);
+  cairo_line_to(cr, cx + half / 2, baseY - height * 0.45);
+  cairo_line_to(cr, cx + half + 4, baseY - height);
+  cairo_line_to(cr, cx + half, baseY);
+  cairo_close_path(cr);
+  FillVertical3(cr, baseY - height * 1.15, baseY, kGoldHigh, kGoldMid, kGoldLow, 0.5);
+  SetColor(cr, kGoldEdge);
+  cairo_set_line_width(cr, 1.6);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+  RoundedRect(cr, cx - half - 2, baseY - 3, width + 4, 9, 3);
+  FillThenStroke(cr, kGoldMid, kGoldEdge, 1.4);
+  const Rgba gems[] = {Rgba::Hex(0x2F7BE0), Rgba::Hex(0xE0303A), Rgba::Hex(0x2F7BE0)};
+  for (int i = 0; i < 3; ++i) {
+    EllipsePath(cr, cx + (i - 1) * half * 0.62, baseY + 1.5, 3.2, 3.2);
+    FillThenStroke(cr, gems[i], kGoldEdge, 0.8);
+  }
+  for (const double x : {cx - half - 4, cx, cx + half + 4}) {
+    const double top = x == cx ? baseY - height * 1.15 : baseY - height;
+    EllipsePath(cr, x, top, 3.6, 3.6);
+    FillThenStroke(cr, kGoldHigh, kGoldEdge, 1);
+  }
+}
+
+// One card of the fan, seen from the front: a white face with a suit mark in the corner and at the
+// centre.
+void FanCard(cairo_t* cr, double angle, Rgba suit) {
+  cairo_save(cr);
+  cairo_translate(cr, 80, 138);
+  cairo_rotate(cr, angle * M_PI / 180);
+  RoundedRect(cr, -23, -86, 46, 66, 6);
+  FillVertical(cr, -86, -20, Rgba::Hex(0xFFFFFF), Rgba::Hex(0xDDE4EE));
+  SetColor(cr, Rgba::Hex(0x5A6678));
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
+  RoundedRect(cr, -19, -82, 38, 58, 4);
+  SetColor(cr, Rgba::Hex(0xC9A23A, 0.9));
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  for (const auto& [x, y, size] : {std::array<double, 3>{-12, -73, 4.5}, std::array<double, 3>{0, -53, 9}}) {
+    cairo_move_to(cr, x, y - size);
+    cairo_line_to(cr, x + size * 0.7, y);
+    cairo_line_to(cr, x, y + size);
+    cairo_line_to(cr, x - size * 0.7, y);
+    cairo_close_path(cr);
+    SetColor(cr, suit);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+// A fan of three cards under a gold crown: the player who has mastered the table.
+void PaintExpert(cairo_t* cr) {
+  EllipseShadow(cr, 80, 138, 50, 8, Rgba::Hex(0x102040, 0.3));
+  FanCard(cr, -24, Rgba::Hex(0x1E2A3A));
+  FanCard(cr, 24, Rgba::Hex(0x1E2A3A));
+  FanCard(cr, 0, Rgba::Hex(0xD8263A));
+  Crown(cr, 80, 46, 46);
+  Sparkle(cr, 36, 30, 9, Rgba::Hex(0xFFF6C8));
+  Sparkle(cr, 126, 40, 7, Rgba::Hex(0xFFF6C8));
+}
+
 }  // namespace
 
 void AddModeIconArt(Catalog& catalog) {
@@ -217,6 +287,7 @@ void AddModeIconArt(Catalog& catalog) {
   AddIcon(catalog, "End101", [](cairo_t* cr) { PaintTrophy(cr, "101"); });
   AddIcon(catalog, "Competitive", PaintCompetitive);
   AddIcon(catalog, "Relax", PaintRelax);
+  AddIcon(catalog, "Expert", PaintExpert);
 }
 
 }  // namespace art::profile

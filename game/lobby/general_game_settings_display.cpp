@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/lobby/general_game_settings.h"
+#include "game/match/deal.h"
 #include "game/profile/player_profile_manager.h"
 
 namespace game {
@@ -73,7 +74,13 @@ void GeneralGameSettings::GameLenghtDemons() {
 }
 
 void GeneralGameSettings::GameDifDemons() {
-  const bool competitive = Prefs().GetGameDif() != 0;
+  const int dif = Prefs().GetGameDif();
+  if (dif == kExpertDifficulty) {
+    ShowOption(gameDif, Icon("Expert"), Tr("Usta", "Expert"));
+    return;
+  }
+  // Any other value but 0 reads as competitive, as it always has.
+  const bool competitive = dif != 0;
   ShowOption(gameDif, Icon(competitive ? "Competitive" : "Relax"),
              competitive ? Tr("Rekabetçi", "Competitive") : Tr("Rahat", "Relaxed"));
 }

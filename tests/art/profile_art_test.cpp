@@ -30,7 +30,7 @@ std::vector<Sprite> ProfileSprites() {
   }
   for (const std::string icon :
        {"ClassicCard", "NewCard", "BlueBack", "RedBack", "GoldBack", "BlackBack", "BgGreen",
-        "BgBlue", "BgRed", "BgGold", "BgBlack", "End51", "End101", "Competitive", "Relax"}) {
+        "BgBlue", "BgRed", "BgGold", "BgBlack", "End51", "End101", "Competitive", "Relax", "Expert"}) {
     sprites.push_back({"Images/BigSetting/Icons/" + icon, 160, 160});
   }
   sprites.push_back({"Images/BigSetting/ButtonTR", 260, 110});

@@ -70,7 +70,9 @@ std::vector<OptionCase> OptionCases() {
        {{"101", "Uzun Oyun", "Long Game", kIcons + "End101"}, {"51", "Standart", "Normal Game", kIcons + "End51"}}},
       {"gameLenght", "Game Lenght", "", {{"51", "Standart", "Normal Game", kIcons + "End51"}}},
       {"gameDif", "Game Dif", "0",
-       {{"1", "Rekabetçi", "Competitive", kIcons + "Competitive"}, {"0", "Rahat", "Relaxed", kIcons + "Relax"}}},
+       {{"1", "Rekabetçi", "Competitive", kIcons + "Competitive"},
+        {"2", "Usta", "Expert", kIcons + "Expert"},
+        {"0", "Rahat", "Relaxed", kIcons + "Relax"}}},
       {"gameDif", "Game Dif", "7", {{"0", "Rahat", "Relaxed", kIcons + "Relax"}}},
       {"cardColor", "Card Color", "Blue",
        {{"Red", "Kırmızı", "Red", kIcons + "RedBack"},
@@ -217,7 +219,7 @@ TEST_F(SettingsTest, ResetRestoresTheLookAndMatchSettingsAndKeepsTheRest) {
   prefs_.SetString("Board Theme", "Red");
   prefs_.SetInt("Master Volume", 0);
   prefs_.SetString("Game Lenght", "101");
-  prefs_.SetInt("Game Dif", 1);
+  prefs_.SetInt("Game Dif", 2);
   prefs_.SetString("Player Name", "Mehmet");
   prefs_.SetString("Player Avatar", "7");
   prefs_.SetInt("Pisti Count", 41);
