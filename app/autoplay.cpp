@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "game/match/card_code.h"
+#include "game/match/rules.h"
+#include "game/opponent/expert_view.h"
+#include "game/core/player_prefs.h"
 
 namespace app {
 
@@ -61,6 +64,11 @@ void Autoplayer::PressWhenShown(const char* name, double& shownSince, double del
   }
 }
 
+std::string Autoplayer::ExpertMove() {
+  const int target = game::MatchTarget(game::PlayerPrefs(engine_.Prefs()).GetGameLenght());
+  return game::ExpertChoice(game::ExpertViewOf(state_, "player", target), random_);
+}
+
 engine::Routine Autoplayer::Play() {
   double newDeckSince = -1, playAgainSince = -1, adSince = -1, threeCardsSince = -1;
   bool threeCardsShown = false;
@@ -80,8 +88,9 @@ engine::Routine Autoplayer::Play() {
     }
     if (state_.logic.gameEnd || threeCardsShown) continue;
     if (!TableAcceptsThrow()) continue;
-    const std::string code =
-        AutoplayChoice(policy_, state_.deck.playerTurnCards, state_.deck.cardsInTheMiddle, random_);
+    const std::string code = policy_ == "expert" ? ExpertMove()
+                                                 : AutoplayChoice(policy_, state_.deck.playerTurnCards,
+                                                                  state_.deck.cardsInTheMiddle, random_);
     for (const engine::NodeRef& card : state_.deck.playerCards) {
       engine::Node* node = card.get();
       if (node && node->Name() == code && node->onTouch) {

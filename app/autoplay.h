@@ -12,7 +12,8 @@
 
 namespace app {
 
-// The card the policy picks from the player's hand ("random" or "greedy"); "" for an empty hand.
+// The card the policy picks from the player's hand ("random" or "greedy"); "" for an empty hand. The
+// "expert" policy is the expert opponent's play on the player's side, from what the player may know.
 std::string AutoplayChoice(const std::string& policy, const game::Codes& hand, const game::Codes& middle,
                            engine::Random& random);
 
@@ -24,6 +25,7 @@ class Autoplayer {
  private:
   engine::Routine Play();
   bool TableAcceptsThrow() const;
+  std::string ExpertMove();
   void PressWhenShown(const char* name, double& shownSince, double delay);
 
   engine::Engine& engine_;

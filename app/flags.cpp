@@ -129,13 +129,13 @@ std::optional<SimOptions> ParseSimFlags(const std::vector<std::string>& args, st
       o.deal = game::ParseMatchNumber(v);
       if (!o.deal) return BadValue(error, flag, v, kDealExpected);
     } else if (flag == "--difficulty") {
-      if (v != "0" && v != "1") return BadValue(error, flag, v, "0 or 1");
-      o.difficulty = v == "1" ? 1 : 0;
+      if (v != "0" && v != "1" && v != "2") return BadValue(error, flag, v, "0, 1 or 2");
+      o.difficulty = v[0] - '0';
     } else if (flag == "--length") {
       if (v != "51" && v != "101") return BadValue(error, flag, v, "51 or 101");
       o.length = v;
     } else if (flag == "--player") {
-      if (v != "random" && v != "greedy") return BadValue(error, flag, v, "random or greedy");
+      if (v != "random" && v != "greedy" && v != "expert") return BadValue(error, flag, v, "random, greedy or expert");
       o.player = v;
     } else if (flag == "--trace") {
       if (v.empty()) return BadValue(error, flag, v, "a file");
@@ -168,9 +168,12 @@ std::string GameUsage() {
 }
 
 std::string SimUsage() {
-  return "usage: pisti-sim --matches N [--seed S] [--deal N] [--difficulty 0|1] [--length 51|101]\n"
-         "                 [--player random|greedy] [--trace FILE] [--data-dir DIR]\n"
-         "  --deal N   every match deals the deals of match number N (or deal code)\n";
+  return "usage: pisti-sim --matches N [--seed S] [--deal N] [--difficulty 0|1|2] [--length 51|101]\n"
+         "                 [--player random|greedy|expert] [--trace FILE] [--data-dir DIR]\n"
+         "  --deal N   every match deals the deals of match number N (or deal code)\n"
+         "  --difficulty 0|1|2  the bot: 0 relaxed, 1 competitive, 2 expert (fair deals)\n"
+         "  --player random|greedy|expert  the automatic player's policy (default greedy); expert is\n"
+         "                      the expert's own play, knowing only what the player may know\n";
 }
 
 }  // namespace app
