@@ -34,12 +34,20 @@ class PlayerPrefs {
   static constexpr std::string_view TUTORIAL = "Tutorial";
   static constexpr std::string_view WIN_STREAK = "Win Streak";
   static constexpr std::string_view WIN_STREAK_PRE = "Win Streak Pre";
+  // Set once the scores of an older version's score file are in the store, so they are never
+  // applied twice (whether or not the file could be deleted).
+  static constexpr std::string_view OLD_SCORES_MOVED = "Old Scores Moved";
 
   int GetGameVolume() const { return store_.GetInt(MASTER_VOLUME); }
   void SetGameVolume(int volume) { store_.SetInt(MASTER_VOLUME, volume); }
   std::string GetGameLanguage() const { return store_.GetString(GAME_LANGUAGE); }
   void SetGameLanguage(std::string_view name) { store_.SetString(GAME_LANGUAGE, name); }
   int GetAppSession() const { return store_.GetInt(APP_SESSION); }
+  // Whether "App Session" holds anything, and whether that is a count of starts (a whole number
+  // from 0 up): a first launch has none; a value that is no count is repaired.
+  bool HasAppSession() const { return store_.Has(APP_SESSION); }
+  bool AppSessionReadable() const { return store_.TryGetInt(APP_SESSION).value_or(-1) >= 0; }
+  void RepairAppSession() { store_.SetInt(APP_SESSION, 0); }
   // One more start, added to what the store holds; stops at the largest int.
   void SetAppSession() { store_.Add(APP_SESSION, 1); }
   std::string GetGameLenght() const { return store_.GetString(GAME_LENGHT); }
@@ -84,6 +92,7 @@ class PlayerPrefs {
 
   // Several changes in one transaction (a match's result and its counters), durable on return.
   bool Commit(const engine::PreferenceChanges& changes) { return store_.Commit(changes); }
+  bool OldScoresMoved() const { return store_.GetInt(OLD_SCORES_MOVED) != 0; }
 
   // Back to the first-launch look and match settings; name, avatar and statistics stay.
   void RestartThemes(bool deviceIsTurkish);

@@ -67,9 +67,9 @@ void GeneralGameSettings::BoardColorDemons() {
 }
 
 void GeneralGameSettings::GameLenghtDemons() {
-  const std::string lenght = Prefs().GetGameLenght();
-  const bool standard = lenght == "51";
-  ShowOption(gameLenght, Icon("End" + lenght),
+  // Only the long match shows as long: any other stored length plays as the standard one.
+  const bool standard = Prefs().GetGameLenght() != "101";
+  ShowOption(gameLenght, Icon(standard ? "End51" : "End101"),
              standard ? Tr("Standart", "Normal Game") : Tr("Uzun Oyun", "Long Game"));
 }
 

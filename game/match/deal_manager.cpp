@@ -16,6 +16,8 @@ void DealManager::DealDeck() {
   DealCards({deck, jackList, state.firstFourList, state.playerCardList, state.opponentCardList}, DealRng(), Log(),
             fairDeals);
   Ctx().trace.Deal(Now(), state.firstFourList, state.playerCardList, state.opponentCardList);
+  // The face-down cards of a deal in which nobody captured are gone with it, and so are their points.
+  State().score.firstThreeScore = 0;
   deckManager.GenerateCards();
 }
 

@@ -1,13 +1,12 @@
 #include "game/match/rules.h"
 
-#include <charconv>
-
 #include "game/match/card_code.h"
 
 namespace game {
 
 namespace {
 constexpr int kDefaultTarget = 51;
+constexpr int kLongTarget = 101;
 }  // namespace
 
 std::string CaptureKind(const std::vector<std::string>& middle) {
@@ -23,13 +22,9 @@ std::string CaptureKind(const std::vector<std::string>& middle) {
 }
 
 int MatchTarget(std::string_view storedLength) {
-  // Only a positive whole number is a target; anything else (empty, corrupt, zero, negative or too
-  // large for an int) falls back to 51. Otherwise a corrupt setting would make a match that never ends.
-  int target = 0;
-  const char* const end = storedLength.data() + storedLength.size();
-  const auto [stop, error] = std::from_chars(storedLength.data(), end, target);
-  if (error != std::errc() || stop != end || target <= 0) return kDefaultTarget;
-  return target;
+  // Only the two lengths the settings offer play as themselves; anything else (empty, corrupt, or
+  // a number such as 1000000 that would make a match without end) plays the standard match.
+  return storedLength == "101" ? kLongTarget : kDefaultTarget;
 }
 
 std::string MatchOutcome(int playerScore, int opponentScore, int target) {

@@ -15,7 +15,7 @@ namespace game {
 // "" (no capture), "normal", "pisti" or "pistiJack".
 std::string CaptureKind(const std::vector<std::string>& middle);
 
-// The points a match is played to, from the stored match length ("51" or "101").
+// The points a match is played to, from the stored match length: 101 for "101", else 51.
 int MatchTarget(std::string_view storedLength);
 
 // "won" or "lost" for the player when the match is decided, "" while it goes on.

@@ -7,7 +7,12 @@ namespace game {
 
 void PlayerPrefsManager::Start() {
   PlayerPrefs& prefs = Prefs();
-  if (prefs.GetAppSession() == 0) {
+  // A first launch has no start counted yet. A counter that cannot be read (text, a number too
+  // large or below 0) is no first launch: it alone is repaired, and every setting stays.
+  if (prefs.HasAppSession() && !prefs.AppSessionReadable()) {
+    Log().Error("preferences: \"App Session\" held no count of starts; it counts again from 0");
+    prefs.RepairAppSession();
+  } else if (prefs.GetAppSession() == 0) {
     const bool turkish = engine::IsTurkish(Eng().Device().systemLanguage);
     prefs.SetGameLanguage(turkish ? "TR" : "ENG");
     prefs.SetPlayerName(turkish ? "Oyuncu" : "Player");

@@ -18,10 +18,16 @@ void SplashManager::Start() {
 void SplashManager::CheckOldData() {
   const engine::Files& files = Eng().GetFiles();
   if (!files.Exists(kLegacyScoreFile)) return;
-  const LegacyScores scores = ParseLegacyScores(files.ReadAllLines(kLegacyScoreFile));
-  if (scores.pistiCount) Prefs().SetPistiCount(*scores.pistiCount);
-  if (scores.winCount) Prefs().SetWinCount(*scores.winCount);
-  if (auto* stats = TryGet<GameStatsManager>()) stats->SetAllStats();
+  // The old scores replace the counters once; a file that could not be deleted, or that came back,
+  // is only deleted again.
+  if (!Prefs().OldScoresMoved()) {
+    const LegacyScores scores = ParseLegacyScores(files.ReadAllLines(kLegacyScoreFile));
+    engine::PreferenceChanges moved;
+    if (scores.pistiCount) moved.SetInt(PlayerPrefs::PISTI_GENERAL, *scores.pistiCount);
+    if (scores.winCount) moved.SetInt(PlayerPrefs::WIN_GENERAL, *scores.winCount);
+    Prefs().Commit(moved.SetInt(PlayerPrefs::OLD_SCORES_MOVED, 1));
+    if (auto* stats = TryGet<GameStatsManager>()) stats->SetAllStats();
+  }
   if (!files.Delete(kLegacyScoreFile)) Log().Error("Could not delete the old score file");
 }
 

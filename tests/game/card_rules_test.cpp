@@ -104,14 +104,15 @@ TEST(CardRulesTest, ScoreColoursFollowTheFourCases) {
   }
 }
 
-TEST(CardRulesTest, MatchTargetFallsBackTo51ForAnythingButAPositiveWholeNumber) {
+TEST(CardRulesTest, MatchTargetIs101OnlyForTheLongMatchAnd51ForAnythingElse) {
   struct Case {
     const char* stored;
     int target;
   };
   const Case cases[] = {
-      {"51", 51}, {"101", 101}, {"7", 7},    {"", 51},     {"abc", 51},         {"0", 51},
+      {"51", 51}, {"101", 101}, {"7", 51},   {"", 51},     {"abc", 51},         {"0", 51},
       {"-5", 51}, {"51x", 51},  {" 51", 51}, {"51.5", 51}, {"99999999999", 51}, {"+101", 51},
+      {"1000000", 51}, {"1000", 51}, {"101 ", 51}, {"2147483647", 51},
   };
   for (const Case& c : cases) EXPECT_EQ(MatchTarget(c.stored), c.target) << '"' << c.stored << '"';
 }

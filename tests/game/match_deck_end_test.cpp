@@ -131,9 +131,11 @@ TEST_F(MatchEndTest, TargetPassedDuringADealEndsNothingBeforeTheDeckEnd) {
 
 class NewDeckTest : public GameScreenFixture {
  protected:
-  void SetUp() override { prefs_.SetString("Game Lenght", "1000"); }
-  // Plays a deal out and waits for the deck-end popup.
+  void SetUp() override { prefs_.SetString("Game Lenght", "101"); }
+  // Plays a deal out and waits for the deck-end popup; the scores start each deal from 0, so that
+  // no deal ends the match.
   void PlayToPopup() {
+    state_.score.playerScore = state_.score.opponentScore = 0;
     PlayOutDeal();
     ASSERT_TRUE(RunUntil([&] { return Shown("NewDeckButton"); }, 3)) << "no deck-end popup";
   }
@@ -177,6 +179,18 @@ TEST_F(NewDeckTest, DealsAlternateTheirOpenerAndTheFirstAndFourthShowAnAd) {
     EXPECT_TRUE(Shown("deckPlaceHolder")) << "the next deal shows the deck again";
     EXPECT_EQ(Find("DeckCountPlate")->localScale.x, 1);
   }
+}
+
+TEST_F(NewDeckTest, FaceDownPointsOfADealWithoutCaptureAreGoneWithIt) {
+  StartMatch();
+  PlayToPopup();
+  // What a deal in which nobody captured leaves: its face-down points never claimed.
+  state_.score.firstThreeScore = 7;
+  engine_->TapNode("NewDeckButton");
+  Frame();
+  const ThreeCardState& faceDown = state_.threeCard;
+  EXPECT_EQ(state_.score.firstThreeScore,
+            CardValue(faceDown.firstCard) + CardValue(faceDown.secondCard) + CardValue(faceDown.thirdCard));
 }
 
 TEST_F(NewDeckTest, ButtonDealsOnceHoweverOftenItIsPressed) {

@@ -126,6 +126,16 @@ TEST_F(SettingsTest, EveryOptionStepsThroughItsCycleInBothLanguages) {
   }
 }
 
+TEST_F(SettingsTest, AnyMatchLengthButTheLongOneShowsAsTheNormalGame) {
+  for (const char* stored : {"1000000", "7", "", "101 "}) {
+    SCOPED_TRACE(std::string("\"") + stored + "\"");
+    Store("Game Lenght", stored);
+    OpenSettings();
+    EXPECT_EQ(TextOf("gameLenght/Txt"), "Normal Game");
+    EXPECT_EQ(SpriteOf("gameLenght/Icon"), kIcons + "End51");
+  }
+}
+
 TEST_F(SettingsTest, LanguageButtonRedrawsThePopupAtOnce) {
   struct Label {
     std::string path, turkish, english;
