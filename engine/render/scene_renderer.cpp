@@ -69,7 +69,15 @@ void SceneRenderer::Draw(const Scene& scene, const Node* focused) {
     caretNode = label && label->text && label->ActiveInHierarchy() ? label : focused;
   }
   quads_.clear();
-  for (const Node* node : scene.DrawOrder()) {
+  const std::vector<const Node*> order = scene.DrawOrder();
+  std::vector<std::string_view> pictures;
+  for (const Node* node : order) {
+    if (node->image && node->image->fill > 0 && node->image->sprite.valid && !node->image->sprite.path.empty()) {
+      pictures.push_back(node->image->sprite.path);
+    }
+  }
+  sprites_.Prepare(pictures);
+  for (const Node* node : order) {
     const Affine world = node->WorldTransform();
     if (node->image) DrawImage(*node, world);
     if (node->text) {

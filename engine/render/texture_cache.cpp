@@ -1,6 +1,8 @@
 #include "engine/render/texture_cache.h"
 
 #include <algorithm>
+#include <future>
+#include <thread>
 #include <vector>
 
 namespace engine::sdl {
@@ -39,6 +41,31 @@ TextureView TextureCache::Sprite(std::string_view path) {
   it->second.lastFrame = frame_;
   it->second.lastScreen = screen_;
   return it->second.view;
+}
+
+void TextureCache::Prepare(const std::vector<std::string_view>& paths) {
+  std::vector<std::string> missing;
+  for (const std::string_view path : paths) {
+    std::string key(path);
+    if (sprites_.count(key) == 0 && std::find(missing.begin(), missing.end(), key) == missing.end()) {
+      missing.push_back(std::move(key));
+    }
+  }
+  if (missing.size() < 2) return;  // one picture paints as fast here as on a worker
+  // Painting only reads the art's recipes; uploading stays on this thread, which owns the renderer.
+  const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostPainters);
+  std::vector<Bitmap> painted(missing.size());
+  std::vector<std::future<void>> running;
+  for (std::size_t w = 0; w < std::min(workers, missing.size()); ++w) {
+    running.push_back(std::async(std::launch::async, [&, w] {
+      for (std::size_t i = w; i < missing.size(); i += workers) painted[i] = resources_.Paint(missing[i], density_);
+    }));
+  }
+  for (auto& worker : running) worker.get();
+  for (std::size_t i = 0; i < missing.size(); ++i) {
+    const auto it = sprites_.emplace(missing[i], Upload(painted[i])).first;
+    bytes_ += it->second.bytes;
+  }
 }
 
 void TextureCache::ScreenChanged() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/sdl_handles.h"
 #include "engine/resources.h"
@@ -39,6 +40,8 @@ class TextureCache {
   // A 1080x1920 game at full density: the felt, a board, the cards on the table and the popups
   // fit several times over.
   static constexpr std::size_t kDefaultBudgetBytes = 40u << 20;
+  // Worker threads that paint a frame's new pictures at once.
+  static constexpr std::size_t kMostPainters = 8;
 
   TextureCache(SDL_Renderer* renderer, const Resources& resources, float density, TextureIds& ids,
                std::size_t budgetBytes = kDefaultBudgetBytes);
@@ -46,6 +49,9 @@ class TextureCache {
   // The texture of a sprite path, painted on first use; empty when the path paints nothing
   // (that is remembered too). Drawing it in this frame keeps it in the cache.
   TextureView Sprite(std::string_view path);
+  // Paints the paths not in the cache yet side by side on worker threads and uploads them, so
+  // that a screen's first frame waits for its longest picture rather than for all of them.
+  void Prepare(const std::vector<std::string_view>& paths);
   // A white texel, tinted and stretched for plain rectangles.
   TextureView White() const { return white_; }
   // A new screen is up: what was not drawn since the previous change goes.
