@@ -63,6 +63,14 @@ inline constexpr int kAvatarsOrder = 20;
 inline constexpr int kTutorialOfferOrder = 30;
 inline constexpr int kLevelUpOrder = 40;
 
+// The cream body of the settings panel inside its fine inner line, in reference pixels from the
+// panel's centre: every row of the popup keeps within it, with a margin.
+struct PanelBody {
+  float left, right, bottom, top;
+};
+inline constexpr PanelBody kSettingsBody{-432, 432, -708, 607};
+inline constexpr float kSettingsMargin = 12;
+
 // A picture that is a button, with a shadowed label "Txt" over it.
 inline engine::Node& TextButton(engine::Engine& engine, engine::Node& parent, std::string name,
                                 std::string_view sprite, float x, float y, float textSize,

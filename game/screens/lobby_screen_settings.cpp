@@ -13,46 +13,54 @@ namespace {
 using build::Px;
 
 constexpr engine::Color kHint{0.45f, 0.48f, 0.56f, 1};
+constexpr float kNameFieldW = 560;
 
 // An option row: its picture takes the touch; "Icon" on the left, caption "SubTxt" over value "Txt".
+// Two rows side by side fill the panel's body with a gap between them.
+constexpr float kRowW = 400, kRowH = 160, kRowX = 212;
+constexpr float kRowIconX = -136, kRowIconPx = 110;
+constexpr float kRowLabelX = 60, kRowLabelW = 256;
+
 engine::Node& OptionRow(engine::Engine& engine, engine::Node& panel, std::string name, float x, float y,
                         std::function<void()> onClick) {
   engine::Node& row = PictureAt(engine, panel, std::move(name), "UI/OptionRow", x, y);
+  row.size = {Px(kRowW), Px(kRowH)};
   // The icon's picture comes with the value it shows.
-  engine::Node& icon = build::Group(row, "Icon", Px(-148), 0);
-  icon.size = {Px(120), Px(120)};
-  build::Label(row, "SubTxt", "", 28, kInkSoft, Px(62), Px(36), Px(290), false);
-  build::Label(row, "Txt", "", 36, kInk, Px(62), Px(-22), Px(290));
+  engine::Node& icon = build::Group(row, "Icon", Px(kRowIconX), 0);
+  icon.size = {Px(kRowIconPx), Px(kRowIconPx)};
+  build::Label(row, "SubTxt", "", 28, kInkSoft, Px(kRowLabelX), Px(34), Px(kRowLabelW), false);
+  build::Label(row, "Txt", "", 36, kInk, Px(kRowLabelX), Px(-22), Px(kRowLabelW));
   build::MakeButton(row, std::move(onClick));
   return row;
 }
 
 void BuildProfileRow(engine::Engine& engine, engine::Node& panel, GeneralGameSettings& settings) {
-  engine::Node& avatarButton = build::Group(panel, "AvatarButton", Px(-318), Px(490));
+  engine::Node& avatarButton = build::Group(panel, "AvatarButton", Px(-300), Px(478));
   avatarButton.size = {Px(230), Px(230)};
   settings.playerAvatar = &PictureAt(engine, avatarButton, "playerAvatar", "Images/Avatars/1", 0, 0, 0.82f);
   PictureAt(engine, avatarButton, "Frame", "UI/AvatarFrame", 0, 0, 0.9f);
   build::MakeButton(avatarButton, [&settings] { settings.AvatarButton(); });
 
-  engine::Node& row = build::Group(panel, "playerName", Px(140), Px(552));
+  engine::Node& row = build::Group(panel, "playerName", Px(130), Px(538));
   settings.playerName = &row;
   engine::Node& input = PictureAt(engine, row, "NameInput", "UI/TextField", 0, 0);
+  input.size = {Px(kNameFieldW), Px(110)};
   engine::Node& area = build::Group(input, "Area", 0, 0);
-  engine::Node& typed = build::Label(area, "Txt", "", 44, kInk, 0, 0, Px(560));
+  engine::Node& typed = build::Label(area, "Txt", "", 44, kInk, 0, 0, Px(kNameFieldW - 60));
   typed.text->align = engine::TextAlign::Left;
-  engine::Node& hint = build::Label(area, "Placeholder", "", 44, kHint, 0, 0, Px(560), false);
+  engine::Node& hint = build::Label(area, "Placeholder", "", 44, kHint, 0, 0, Px(kNameFieldW - 60), false);
   hint.text->align = engine::TextAlign::Left;
   input.textField.emplace();
   input.textField->maxLength = GeneralGameSettings::kLongestName;
   input.textField->label = &typed;
   input.textField->placeholder = &hint;
 
-  engine::Node& language = PictureAt(engine, panel, "languageButton", "Images/BigSetting/ButtonENG", -40, 412);
+  engine::Node& language = PictureAt(engine, panel, "languageButton", "Images/BigSetting/ButtonENG", -40, 404);
   language.size = {Px(260), Px(110)};
   build::MakeButton(language, [&settings] { settings.LanguageButton(); });
   settings.languageButton = &language;
 
-  engine::Node& sound = PictureAt(engine, panel, "soundButton", "Images/SmallSetting/SmallSettingSoundOn", 385, 412);
+  engine::Node& sound = PictureAt(engine, panel, "soundButton", "Images/SmallSetting/SmallSettingSoundOn", 345, 404);
   sound.size = {Px(130), Px(130)};
   build::MakeButton(sound, [&settings] { settings.SoundButton(); });
   settings.soundButton = &sound;
@@ -89,7 +97,7 @@ void BuildSettingsPopup(engine::Engine& engine, engine::Node& root, GeneralGameS
     void (Settings::*press)();
     float x, y;
   };
-  constexpr float kLeft = -228, kRight = 228, kTop = 250, kMiddle = 55, kBottom = -140;
+  constexpr float kLeft = -kRowX, kRight = kRowX, kTop = 250, kMiddle = 55, kBottom = -140;
   const Option options[] = {
       {"cardStyle", &Settings::cardStyle, &Settings::CardStyleButton, kLeft, kTop},
       {"cardColor", &Settings::cardColor, &Settings::CardColorButton, kRight, kTop},
@@ -107,10 +115,15 @@ void BuildSettingsPopup(engine::Engine& engine, engine::Node& root, GeneralGameS
   settings.tutorial =
       &TextButton(engine, panel, "tutorial", "UI/ButtonBlue", 0, -345, 48, [&settings] { settings.TutorialButton(); });
   settings.tutorial->size.x = Px(560);
-  settings.cancel = &TextButton(engine, panel, "cancel", "UI/ButtonOrange", -228, -570, 52,
+  settings.cancel = &TextButton(engine, panel, "cancel", "UI/ButtonOrange", -kRowX, -570, 52,
                                 [&settings] { settings.ResetEverythingButton(); });
   settings.apply =
-      &TextButton(engine, panel, "apply", "UI/ButtonGreen", 228, -570, 52, [&settings] { settings.ApplyButton(); });
+      &TextButton(engine, panel, "apply", "UI/ButtonGreen", kRowX, -570, 52, [&settings] { settings.ApplyButton(); });
+  for (engine::Node* button : {settings.cancel, settings.apply}) {
+    button->size.x = Px(kRowW - 20);
+    if (engine::Node* label = button->Child("Txt")) label->size.x = button->size.x;
+    if (engine::Node* shadow = button->Child("Txt/Sub")) shadow->size.x = button->size.x;
+  }
 }
 
 }  // namespace game::lobby_ui
