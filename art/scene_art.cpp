@@ -14,6 +14,7 @@ void AddSceneArt(Catalog& catalog) {
   scene::AddCelebration(catalog);
   scene::AddTutorial(catalog);
   scene::AddHouseAds(catalog);
+  scene::AddFocusRing(catalog);
   catalog.Add("UI/AppIcon", {512, 512}, [](cairo_t* cr, double w, double) { PaintAppIcon(cr, w); });
 }
 

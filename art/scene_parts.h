@@ -14,5 +14,6 @@ void AddTable(Catalog& catalog);         // turn rings, deck edges, score plates
 void AddCelebration(Catalog& catalog);   // crowns, trumpets, bursts, fireworks
 void AddTutorial(Catalog& catalog);      // hand, arrow, caption box, instruction pictures
 void AddHouseAds(Catalog& catalog);      // our own banner and full-screen ad
+void AddFocusRing(Catalog& catalog);     // the keyboard's ring around a card of the hand
 
 }  // namespace art::scene

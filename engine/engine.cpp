@@ -97,10 +97,6 @@ void Engine::PressKey(Key key) {
   ++version_;
 }
 
-void Engine::TouchNow(Node& node) {
-  Deliver(node);
-  ++version_;
-}
 
 namespace {
 bool Hits(const Node& node, Vec2 world) {

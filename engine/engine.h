@@ -77,9 +77,6 @@ class Engine {
   // A key press; delivered at the start of the next frame, in turn with touches, to the screen's
   // key handler.
   void PressKey(Key key);
-  // A touch straight onto this node, now, as a finger's would be delivered (a key standing in
-  // for a finger).
-  void TouchNow(Node& node);
   void TypeText(std::string_view utf8);
   void Backspace();
   void ClearFocus() { focused_ = {}; }

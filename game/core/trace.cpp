@@ -47,6 +47,7 @@ void Trace::Hand(double t, const std::vector<std::string>& player, const std::ve
 
 void Trace::Throw(double t, const std::string& side, const std::string& card, const std::vector<std::string>& hand,
                   const std::vector<std::string>& middle) {
+  for (auto* o : observers_) o->OnThrow(side, card);
   if (!sink_) return;
   Write(Head(t, "throw") + ",\"side\":" + engine::JsonString(side) + ",\"card\":" + engine::JsonString(card) +
         ",\"hand\":" + List(hand) + ",\"middle\":" + List(middle) + "}");

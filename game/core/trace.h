@@ -16,6 +16,8 @@ class TraceObserver {
   virtual ~TraceObserver() = default;
   virtual void OnMatchStart(const std::string& /*opener*/) {}
   virtual void OnDealEnd() {}
+  // A card leaves a hand for the middle.
+  virtual void OnThrow(const std::string& /*side*/, const std::string& /*card*/) {}
   virtual void OnMatchEnd(const std::string& /*winner*/, int /*player*/, int /*opponent*/, int /*playerPisti*/,
                           int /*opponentPisti*/) {}
 };
@@ -24,6 +26,7 @@ class Trace {
  public:
   void SetSink(std::ostream* sink) { sink_ = sink; }
   void AddObserver(TraceObserver* observer) { observers_.push_back(observer); }
+  void RemoveObserver(TraceObserver* observer) { std::erase(observers_, observer); }
 
   // `number` is the match number, given as "deal" in its readable form; the tutorial's fixed deal
   // has none.

@@ -14,6 +14,7 @@
 #include "game/profile/game_stats_manager.h"
 #include "game/profile/player_profile_manager.h"
 #include "game/screens/game_screen_parts.h"
+#include "game/screens/screen_keys.h"
 #include "game/screens/screens.h"
 #include "game/screens/table_wiring.h"
 #include "game/services/review_controller.h"
@@ -112,6 +113,7 @@ void BuildGameScreen(engine::Screen& screen, GameContext& context) {
   AddMenu(screen, context, menu);
   screen.Add<ReviewController>(context);
   AddMatch(screen, context, table);
+  AddTableKeys(screen, context, context.state.deck);
 }
 
 }  // namespace game

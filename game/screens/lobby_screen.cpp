@@ -9,6 +9,7 @@
 #include "game/profile/level_manager.h"
 #include "game/profile/player_profile_manager.h"
 #include "game/screens/lobby_screen_parts.h"
+#include "game/screens/screen_keys.h"
 #include "game/screens/screens.h"
 
 namespace game {
@@ -33,6 +34,7 @@ void BuildLobbyScreen(engine::Screen& screen, GameContext& context) {
   lobby_ui::BuildAvatarPopup(engine, root, avatars);
   lobby_ui::BuildTutorialOffer(engine, root, landing);
   lobby_ui::BuildLevelUpPopup(engine, root, landing);
+  AddLobbyKeys(screen, context);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/core/sound_manager.h"
 #include "game/lobby/in_game_settings.h"
 #include "game/screens/game_screen_parts.h"
+#include "game/screens/screen_keys.h"
 #include "game/screens/screens.h"
 #include "game/screens/table_wiring.h"
 #include "game/screens/tutorial_screen_parts.h"
@@ -94,6 +95,7 @@ void BuildTutorialScreen(engine::Screen& screen, GameContext& context) {
   AddWinPopup(screen, context, win);
   static_cast<InGameMenuNodes&>(screen.Add<InGameSettings>(context)) = menu;
   AddTutorial(screen, context, table, panels, dealer);
+  AddTutorialKeys(screen, context, context.state.tutorial.table);
 }
 
 }  // namespace game

@@ -30,6 +30,7 @@ const Expected kSceneSprites[] = {
     {"UI/SplashBg", 1080, 1920, Look::Opaque},
     {"UI/Logo", 820, 460, Look::ClearCorners},
     {"UI/AppIcon", 512, 512, Look::ClearCorners},
+    {"UI/FocusRing", 236, 314, Look::ClearCentre},
     {"UI/LogoBurst", 1100, 1100, Look::ClearCorners},
     {"UI/ButtonGreen", 420, 150, Look::Any},
     {"UI/ButtonRed", 420, 150, Look::Any},

@@ -1,0 +1,53 @@
+// The keyboard through `pisti --headless --script` in the lobby: Esc closes its popups one at a
+// time and does nothing on a bare lobby, and Enter applies the settings.
+
+#include <gtest/gtest.h>
+
+#include "e2e_support.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+
+namespace {
+
+using e2e::Quote;
+using e2e::RunCommand;
+using e2e::ScratchDir;
+
+e2e::Run Headless(const ScratchDir& dir, const std::string& script, const std::string& flags = "") {
+  e2e::WriteFile(dir / "script.txt", script);
+  return RunCommand(std::string(PISTI_BINARY) + " --headless --seed 4 --data-dir " + Quote(dir / "data") +
+                    " --script " + Quote(dir / "script.txt") + " " + flags);
+}
+
+bool Has(const std::string& dump, const std::string& name) {
+  return dump.find("\"name\": \"" + name + "\"") != std::string::npos;
+}
+
+TEST(KeysBinary, EscapeClosesTheLobbysPopupsOneAtATimeAndEnterApplies) {
+  ScratchDir dir;
+  auto dump = [&](const std::string& name) { return "dump " + (dir / (name + ".json")).string() + "\n"; };
+  const auto run = Headless(dir, "wait 2.5\n" + dump("offer") +
+                                     "key Escape\nwait 1.5\n" + dump("declined") +
+                                     "key Escape\nwait 1\n" + dump("bare") +
+                                     "tap SettingsButton\nwait 1\ntap AvatarButton\nwait 1\n" + dump("avatars") +
+                                     "key Escape\nwait 1\n" + dump("settings") +
+                                     "tap NameInput\ntype Deniz\nkey Return\nwait 1.2\n" + dump("applied") + "quit\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto read = [&](const std::string& name) { return e2e::ReadFile(dir / (name + ".json")); };
+  ASSERT_TRUE(Has(read("offer"), "tutorialPopup"));
+  EXPECT_FALSE(Has(read("declined"), "tutorialPopup")) << "Esc answers the tutorial offer with no";
+  const std::string bare = read("bare");
+  EXPECT_NE(bare.find("\"screen\": \"Lobby\""), std::string::npos) << "Esc on a bare lobby quits nothing";
+  EXPECT_FALSE(Has(bare, "settingPopup") || Has(bare, "tutorialPopup") || Has(bare, "AvatarPopup"));
+  ASSERT_TRUE(Has(read("avatars"), "AvatarPopup"));
+  EXPECT_FALSE(Has(read("settings"), "AvatarPopup")) << "the topmost popup closes first";
+  EXPECT_TRUE(Has(read("settings"), "settingPopup"));
+  EXPECT_FALSE(Has(read("applied"), "settingPopup"));
+
+  engine::Log log;
+  auto prefs = engine::OpenPreferences(dir / "data" / "preferences.db", log);
+  EXPECT_EQ(prefs->GetString("Tutorial"), "Know");
+  EXPECT_EQ(prefs->GetString("Player Name"), "Deniz") << "Enter applied the typed name";
+}
+
+}  // namespace
