@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <set>
 #include <string>
 
@@ -36,9 +35,7 @@ TEST(TutorialScriptTableTest, EachStepHidesThePanelTheStepBeforeShowedAndEachBut
   int leftShowing = 0;
   for (std::size_t i = 0; i < kTutorialSteps.size(); ++i) {
     const TutorialStep& step = kTutorialSteps[i];
-    char name[16];
-    std::snprintf(name, sizeof name, "state%02zu", i + 1);
-    EXPECT_EQ(step.name, name);
+    EXPECT_EQ(step.name, (i < 9 ? "state0" : "state") + std::to_string(i + 1));
     EXPECT_EQ(FindTutorialStep(step.name), &step);
     EXPECT_EQ(step.hides, leftShowing) << step.name;
     leftShowing = step.shows;
