@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "game/match/card_code.h"
-#include "game/match/rules.h"
-#include "game/opponent/expert_view.h"
 #include "game/core/player_prefs.h"
+#include "game/match/rules.h"
+#include "game/match/turn_rules.h"
+#include "game/opponent/expert_view.h"
 
 namespace app {
 
@@ -45,12 +46,6 @@ Autoplayer::Autoplayer(engine::Engine& engine, game::AppState& state, std::strin
   });
 }
 
-bool Autoplayer::TableAcceptsThrow() const {
-  const auto& deck = state_.deck;
-  return state_.turn.playerTurn == "1" && !deck.cardProtection && !deck.takenProtection && !deck.orderProtection &&
-         !state_.deck.animProtection && !state_.logic.gameEnd && !state_.deck.playerTurnCards.empty();
-}
-
 void Autoplayer::PressWhenShown(const char* name, double& shownSince, double delay) {
   engine::Screen* screen = engine_.Current();
   if (!screen || !screen->GetScene().Find(name)) {
@@ -87,7 +82,7 @@ engine::Routine Autoplayer::Play() {
       }
     }
     if (state_.logic.gameEnd || threeCardsShown) continue;
-    if (!TableAcceptsThrow()) continue;
+    if (!game::PlayerMayThrowNow(state_)) continue;
     const std::string code = policy_ == "expert" ? ExpertMove()
                                                  : AutoplayChoice(policy_, state_.deck.playerTurnCards,
                                                                   state_.deck.cardsInTheMiddle, random_);

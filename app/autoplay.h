@@ -24,7 +24,6 @@ class Autoplayer {
 
  private:
   engine::Routine Play();
-  bool TableAcceptsThrow() const;
   std::string ExpertMove();
   void PressWhenShown(const char* name, double& shownSince, double delay);
 

@@ -1,8 +1,12 @@
 #pragma once
 // Everything that outlives a screen, grouped by the controller class that owns it. The app holds
 // one AppState; a test makes a fresh one, so several games can run side by side in one process.
+//
+// Routines interleave frame by frame on one thread and coordinate only through the protection
+// flags below (in TableState, LogicState and ThreeCardState). Each flag says who sets it, who
+// clears it and what waits or is refused while it is set; the tutorial's table follows the same
+// contract on its own TableState with its own controllers.
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,11 +31,38 @@ struct TableState {
   Cards thrownCards;                       // every object lying in the middle pile
   Cards usedCards;                         // objects already on a taken pile
   Codes throwingOrder;                     // the throw queue: "P-" / "O-" + code
+
+  // No throw yet.
+  //   Set:     at match start (DeckManager::Start); by every accepted throw (CardThrower::BeginThrow).
+  //   Cleared: 0.2 s after a hand layout has finished (AlignmentManager::ProtectionDelay); 0.3 s after
+  //            the countdown of the side on turn has started (CountDownManager::ProtectionDelay).
+  //   Blocks:  the throw queue leaves its head waiting and looks again next frame; a player throw is refused.
   bool cardProtection = true;
+  // A throw is being resolved.
+  //   Set:     by every accepted throw (CardThrower::BeginThrow).
+  //   Cleared: 0.3 s after the capture check, or the taken animation, started the new-hand test
+  //            (CaptureFlow::TakenCardProtection); by ClearAllLists.
+  //   Blocks:  card touches are ignored; the opponent's throw routine and the bot wait a frame at a
+  //            time; the bot watchdog does not step in.
   bool takenProtection = true;
+  // The throw queue is running.
+  //   Set:     when the queue routine starts (TableDeck::ThrowInOrder).
+  //   Cleared: when that routine finds the queue empty; at match start.
+  //   Blocks:  card touches are ignored; new entries are queued but no second queue routine starts.
   bool orderProtection = false;
+  // A capture is animating.
+  //   Set:     when the capture check decides a capture (CaptureFlow::GameControl).
+  //   Cleared: 0.3 s after the taken cards start moving (CaptureFlow::AnimProtectionControl); at match
+  //            start.
+  //   Blocks:  card touches are ignored.
   bool animProtection = false;
+  // A deal's final pile is being handed over.
+  //   Set:     when the deck end hands the final middle pile to the last taker (CaptureFlow::NewTurnDeals).
+  //   Cleared: by ClearAllLists, as the next deal starts.
+  //   Blocks:  a taken animation starts no new-hand test and releases no takenProtection; the deck end
+  //            runs once; "New Deck" deals only while it is set.
   bool lastProtection = false;
+
   bool firstThree = true;
   bool firstTurn = true;
   std::string lastTaken;
@@ -60,6 +91,10 @@ struct TurnState {
 
 // GameLogic: the match's end and the count of deal ends.
 struct LogicState {
+  // The match is decided.
+  //   Set:     by the win or loss popup (EndGameManager), or by GameLogic::DeckEnd when there is none.
+  //   Cleared: at match start (DeckManager::Start).
+  //   Blocks:  the bot starts no throw; the bot watchdog does not step in; "New Deck" deals nothing.
   bool gameEnd = false;
   int endTurnCount = 0;
 };
@@ -96,6 +131,11 @@ struct ProfileState {
 
 // ThreeCardManager.
 struct ThreeCardState {
+  // The three-card overlay may close: its close control acts only while this is set.
+  //   Set:     when the overlay opens (ThreeCardManager::ShowThreeCards), and again once a closing has
+  //            finished.
+  //   Cleared: when a closing starts (ThreeCardManager::HideThreeCards), so a second press meanwhile
+  //            does nothing.
   bool threeCardProtection = false;
   std::string firstCard, secondCard, thirdCard;
 };

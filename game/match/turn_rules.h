@@ -10,6 +10,14 @@ namespace game {
 // Whether a touch on a hand card may queue a throw: the player is on turn and nothing is settling.
 bool TableTakesTouch(const TableState& table, const std::string& playerTurn);
 
+// Whether a touch on a player's hand card would be thrown at once: the touch is taken and the
+// throw queue would hand it on without waiting.
+bool TableThrowsAtOnce(const TableState& table, const std::string& playerTurn);
+
+// May the player throw now? The match's table would throw a touched card at once, the match is not
+// decided and the player holds a card. The automatic player and the tests ask this.
+bool PlayerMayThrowNow(const AppState& state);
+
 // Passes the turn from "1" to "2" and back; "0" (nobody) stays.
 void PassTurn(std::string& playerTurn);
 

@@ -22,6 +22,7 @@
 #include "game/core/app_state.h"
 #include "game/core/context.h"
 #include "game/match/deal.h"
+#include "game/match/turn_rules.h"
 #include "game/screens/screens.h"
 #include "game/services/ads_manager.h"
 
@@ -207,11 +208,7 @@ class GameScreenFixture : public ::testing::Test, public TraceObserver {
   }
 
   // Whether a touch on a hand card would be thrown now.
-  bool TableAcceptsThrow() const {
-    const TableState& deck = state_.deck;
-    return state_.turn.playerTurn == "1" && !deck.cardProtection && !deck.takenProtection && !deck.orderProtection &&
-           !state_.deck.animProtection && !state_.logic.gameEnd && !state_.deck.playerTurnCards.empty();
-  }
+  bool TableAcceptsThrow() const { return PlayerMayThrowNow(state_); }
   // Waits for the player's turn and touches the card of that code.
   void ThrowWhenAccepted(const std::string& code, double maxSeconds = 30) {
     ASSERT_TRUE(RunUntil([&] { return TableAcceptsThrow(); }, maxSeconds)) << "the table never accepted " << code;

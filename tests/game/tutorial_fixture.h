@@ -19,6 +19,7 @@
 #include "engine/prefs.h"
 #include "game/core/app_state.h"
 #include "game/core/context.h"
+#include "game/match/turn_rules.h"
 #include "game/screens/screens.h"
 #include "game/tutorial/card_tutorial.h"
 
@@ -117,11 +118,7 @@ class TutorialFixture : public ::testing::Test {
     return nullptr;
   }
   // A touch on a hand card now would be thrown at once.
-  bool TableTakesThrow() const {
-    const TableState& t = state_.tutorial.table;
-    return state_.turn.playerTurn == "1" && !t.cardProtection && !t.takenProtection && !t.orderProtection &&
-           !t.animProtection;
-  }
+  bool TableTakesThrow() const { return TableThrowsAtOnce(state_.tutorial.table, state_.turn.playerTurn); }
   bool CanThrow(const std::string& code) const {
     engine::Node* card = HandCard(code);
     return card && CardTutorial::Touchable(*card) && TableTakesThrow();
