@@ -19,17 +19,19 @@
 namespace {
 
 int RunScriptFile(const std::string& script, engine::Driver& driver, bool& quit) {
-  if (script == "-") {
-    quit = engine::RunScript(std::cin, driver);
-    return 0;
+  std::ifstream file;
+  if (script != "-") {
+    file.open(script);
+    if (!file) {
+      std::fprintf(stderr, "pisti: cannot read script %s\n", script.c_str());
+      return 2;
+    }
   }
-  std::ifstream in(script);
-  if (!in) {
-    std::fprintf(stderr, "pisti: cannot read script %s\n", script.c_str());
-    return 2;
-  }
-  quit = engine::RunScript(in, driver);
-  return 0;
+  std::string stopped;
+  quit = engine::RunScript(script == "-" ? std::cin : file, driver, &stopped);
+  if (stopped.empty()) return 0;
+  std::fprintf(stderr, "pisti: the script stops: %s\n", stopped.c_str());
+  return 2;
 }
 
 }  // namespace

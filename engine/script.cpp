@@ -22,6 +22,22 @@ bool ParseNumber(std::string_view text, double& out) {
   return result.ec == std::errc() && result.ptr == text.data() + text.size() && std::isfinite(out);
 }
 
+// Why `text` is no number of seconds to wait; empty when it is one. A wait of a century would
+// freeze the game's clock (its frame count no longer fits) or spin for ever.
+std::string WaitProblem(std::string_view text, double& seconds) {
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  const std::string quoted = "'" + std::string(text) + "'";
+  if (text.empty() || result.ptr != text.data() + text.size() ||
+      (result.ec != std::errc() && result.ec != std::errc::result_out_of_range))
+    return quoted + " is not a number of seconds";
+  if (result.ec == std::errc::result_out_of_range || !std::isfinite(seconds))
+    return quoted + " is not a finite number of seconds";
+  if (seconds < 0) return "a wait cannot be negative (" + quoted + ")";
+  if (seconds > kMaxWaitSeconds)
+    return "a wait is at most " + std::to_string(static_cast<int>(kMaxWaitSeconds)) + " s (one day), not " + quoted;
+  return {};
+}
+
 std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;
   std::size_t i = 0;
@@ -41,9 +57,15 @@ Vec2 ReferenceToWorld(double x, double y) {
 }
 
 std::optional<ScriptCommand> ParseScriptLine(const std::string& raw, std::string& error) {
+  bool stops = false;
+  return ParseScriptLine(raw, error, stops);
+}
+
+std::optional<ScriptCommand> ParseScriptLine(const std::string& raw, std::string& error, bool& stops) {
   const std::string_view line = Trim(raw);
   const auto words = Words(line);
   error.clear();
+  stops = false;
   if (words.empty()) return std::nullopt;
   const std::string_view verb = words[0];
   if (std::find(std::begin(kScriptVerbs), std::end(kScriptVerbs), verb) == std::end(kScriptVerbs)) {
@@ -58,12 +80,14 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& raw, std::string
   if (verb == "wait") {
     if (!need(2)) return std::nullopt;
     cmd.kind = ScriptCommand::Kind::Wait;
-    if (!ParseNumber(words[1], cmd.seconds) || cmd.seconds < 0) error = "bad number of seconds";
+    error = WaitProblem(words[1], cmd.seconds);
+    stops = !error.empty();
   } else if (verb == "waitfor") {
     if (!need(3)) return std::nullopt;
     cmd.kind = ScriptCommand::Kind::WaitFor;
     cmd.argument = std::string(words[1]);
-    if (!ParseNumber(words[2], cmd.seconds) || cmd.seconds < 0) error = "bad number of seconds";
+    error = WaitProblem(words[2], cmd.seconds);
+    stops = !error.empty();
   } else if (verb == "tap") {
     if (words.size() == 2) {
       cmd.kind = ScriptCommand::Kind::TapName;
@@ -101,7 +125,7 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& raw, std::string
   return cmd;
 }
 
-bool RunScript(std::istream& script, Driver& driver) {
+bool RunScript(std::istream& script, Driver& driver, std::string* stopped) {
   Engine& engine = driver.GetEngine();
   Log& log = engine.GetLog();
   std::string line;
@@ -112,10 +136,14 @@ bool RunScript(std::istream& script, Driver& driver) {
     const std::string_view trimmed = Trim(line);
     if (trimmed.empty() || trimmed.front() == '#') continue;
     std::string error;
-    auto cmd = ParseScriptLine(line, error);
+    bool stops = false;
+    auto cmd = ParseScriptLine(line, error, stops);
     if (!cmd) {
-      log.Error("script line " + std::to_string(number) + ": " + error + ": " + std::string(trimmed));
-      continue;
+      const std::string message = "script line " + std::to_string(number) + ": " + error + ": " + std::string(trimmed);
+      if (!stops || !stopped) log.Error(message);
+      if (!stops) continue;
+      if (stopped) *stopped = message;
+      return true;
     }
     switch (cmd->kind) {
       case ScriptCommand::Kind::Wait:

@@ -11,6 +11,8 @@ HeadlessBackend::HeadlessBackend(Engine& engine) : engine_(engine) {}
 HeadlessBackend::~HeadlessBackend() = default;
 
 void HeadlessBackend::Advance(double seconds) {
+  // A wait the clock cannot keep (not finite, or frames beyond counting) moves nothing.
+  if (!std::isfinite(seconds) || seconds <= 0 || seconds > kLongestAdvance) return;
   owed_ += seconds;
   const auto frames = static_cast<long long>(std::floor(owed_ / kFrameSeconds + 1e-6));
   owed_ -= static_cast<double>(frames) * kFrameSeconds;

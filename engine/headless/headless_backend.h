@@ -16,6 +16,8 @@ namespace engine::headless {
 class HeadlessBackend : public Driver {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60.0;
+  // The longest single advance: a year of game time, far beyond any script's wait.
+  static constexpr double kLongestAdvance = 365.0 * 86400;
 
   explicit HeadlessBackend(Engine& engine);
   ~HeadlessBackend() override;

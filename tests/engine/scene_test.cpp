@@ -141,6 +141,32 @@ TEST(Script, ParsesEveryCommandAndRejectsBadLines) {
   EXPECT_NEAR(corner.y, 5.f, 1e-5);
 }
 
+// A wait the game cannot keep stops the script: it would freeze the clock or spin for ever.
+TEST(Script, WaitsThatCannotBeKeptStopTheScript) {
+  struct Case {
+    const char* line;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"wait 0", true},          {"wait 86400", true},      {"waitfor X 86400", true}, {"wait 86400.5", false},
+      {"wait 1.5e17", false},    {"wait 1e400", false},     {"wait inf", false},       {"wait -inf", false},
+      {"wait nan", false},       {"wait -1", false},        {"wait -0.01", false},     {"waitfor X 1e5", false},
+      {"waitfor X -3", false},   {"waitfor X nan", false},  {"wait soon", false},      {"wait 1s", false},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    bool stops = false;
+    const auto cmd = engine::ParseScriptLine(c.line, error, stops);
+    EXPECT_EQ(cmd.has_value(), c.ok) << c.line << " " << error;
+    EXPECT_EQ(stops, !c.ok) << c.line;
+  }
+  // Other bad lines are only skipped.
+  std::string error;
+  bool stops = true;
+  EXPECT_FALSE(engine::ParseScriptLine("tap 1 2 3", error, stops));
+  EXPECT_FALSE(stops);
+}
+
 // Key names are SDL's, in any case, and the rest of the line is the name ("AC Back").
 TEST(Script, KeyLinesNameTheKeysAsSdlDoes) {
   using engine::Key;
