@@ -1,13 +1,19 @@
 #include "engine/dump.h"
 
+#include <cmath>
 #include <cstdio>
 #include <sstream>
+
+#include "engine/utf8.h"
 
 namespace engine {
 
 std::string JsonString(std::string_view text) {
+  // A name or a label may hold any bytes (a player's name, a stored setting): the file stays valid
+  // UTF-8, and so valid JSON, whatever they are.
+  const std::string valid = ValidUtf8(text);
   std::string out = "\"";
-  for (const char c : text) {
+  for (const char c : valid) {
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -29,6 +35,8 @@ std::string JsonString(std::string_view text) {
 
 namespace {
 std::string Num(double v) {
+  // JSON has no words for these.
+  if (!std::isfinite(v)) return "null";
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.4g", v);
   return buf;

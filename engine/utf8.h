@@ -8,6 +8,9 @@
 
 namespace engine {
 
+// `text` with every byte sequence that is not well-formed UTF-8 (a stray continuation byte, a cut
+// or overlong sequence, a surrogate, a code point past U+10FFFF) replaced by U+FFFD.
+std::string ValidUtf8(std::string_view text);
 // Splits UTF-8 into characters; a malformed byte becomes the replacement character U+FFFD.
 std::vector<std::string> SplitCharacters(std::string_view utf8);
 std::size_t CountCharacters(std::string_view utf8);

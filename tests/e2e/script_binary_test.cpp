@@ -5,6 +5,9 @@
 #include <string>
 
 #include "e2e_support.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/utf8.h"
 
 namespace {
 
@@ -27,6 +30,23 @@ TEST(ScriptBinary, AWaitThatCannotBeKeptStopsTheRunAndNamesItsLine) {
     EXPECT_NE(run.output.find("script line 2:"), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists(dir / "after.json")) << "nothing after the bad line runs";
   }
+}
+
+TEST(ScriptBinary, TheDumpIsValidUtf8WhateverTheStoreHolds) {
+  ScratchDir dir;
+  {
+    engine::Log log;
+    auto store = engine::OpenPreferences(dir / "data" / "preferences.db", log);
+    store->SetInt("App Session", 4);
+    store->SetString("Player Name", "Ay\xFE\xC3" "e \xED\xA0\x80");
+    store->SetString("Tutorial", "Finished");
+  }
+  const auto run = Headless(dir, "wait 2.6\ndump " + (dir / "lobby.json").string() + "\nquit\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string dump = e2e::ReadFile(dir / "lobby.json");
+  EXPECT_NE(dump.find("\"screen\": \"Lobby\""), std::string::npos);
+  EXPECT_EQ(engine::ValidUtf8(dump), dump);
+  EXPECT_NE(dump.find("Ay\xEF\xBF\xBD\xEF\xBF\xBD" "e "), std::string::npos) << "the name shows, its bad bytes replaced";
 }
 
 }  // namespace
