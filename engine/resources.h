@@ -1,8 +1,10 @@
 #pragma once
-// Sprites by resource path ("Images/Cards/Classic/D09"). An unknown path logs one line and gives an
-// empty sprite; it never crashes.
+// Sprites by resource path ("Images/Cards/Classic/D09"). An unknown path gives an empty sprite and
+// is logged once per run, cut to a readable length; it never crashes.
 
+#include <cstddef>
 #include <string_view>
+#include <unordered_set>
 
 #include "engine/log.h"
 #include "engine/node.h"
@@ -24,6 +26,8 @@ class Resources {
  private:
   const SpriteSource* source_;
   Log& log_;
+  // Unknown paths already logged, by their hash: a setting of a megabyte is not kept twice.
+  mutable std::unordered_set<std::size_t> reported_;
 };
 
 }  // namespace engine
