@@ -53,9 +53,12 @@ int main(int argc, char** argv) {
   }
   if (options->exportArt) {
     const art::Catalog catalog = art::MakeGameArt();
-    const int failed = art::ExportAll(catalog, *options->exportArt, 1.f);
-    std::printf("exported %zu sprites to %s\n", catalog.Paths().size() - failed, options->exportArt->c_str());
-    return failed == 0 ? 0 : 1;
+    const art::ExportResult exported = art::ExportAll(catalog, *options->exportArt, 1.f);
+    std::printf("exported %d sprites to %s\n", exported.written, options->exportArt->c_str());
+    if (exported.failed == 0) return 0;
+    std::fprintf(stderr, "pisti: could not write %d of %zu sprites; the first: %s\n", exported.failed,
+                 catalog.Paths().size(), exported.firstProblem.c_str());
+    return 1;
   }
   if (options->headless && !options->script) {
     std::fprintf(stderr, "pisti: --headless runs a --script\n%s", app::GameUsage().c_str());

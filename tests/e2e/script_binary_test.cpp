@@ -32,6 +32,24 @@ TEST(ScriptBinary, AWaitThatCannotBeKeptStopsTheRunAndNamesItsLine) {
   }
 }
 
+TEST(ScriptBinary, ExportingArtWhereItCannotBeWrittenSaysWhy) {
+  ScratchDir dir;
+  e2e::WriteFile(dir / "in the way", "a file");
+  struct Case {
+    std::string into, reason;
+  };
+  const Case cases[] = {
+      {(dir / "in the way" / "art").string(), "Not a directory"},
+      {(dir / std::string(300, 'n')).string(), "File name too long"},
+  };
+  for (const Case& c : cases) {
+    const auto run = RunCommand(std::string(PISTI_BINARY) + " --export-art " + Quote(c.into));
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("could not write"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(c.reason), std::string::npos) << run.output;
+  }
+}
+
 TEST(ScriptBinary, TheDumpIsValidUtf8WhateverTheStoreHolds) {
   ScratchDir dir;
   {
