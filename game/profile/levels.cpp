@@ -7,10 +7,12 @@ namespace game {
 
 namespace {
 constexpr long long kPerLevel = 10;
-constexpr int kLastShownLevel = 999;
+constexpr int kLastShownLevel = kHighestShownLevel;
 constexpr long long kShortFrom = 1000;
 constexpr long long kShortUpTo = 999999;
 }  // namespace
+
+std::string ShownLevel(long long level) { return std::to_string(std::min<long long>(level, kHighestShownLevel)); }
 
 LevelProgress CalculateLevel(long long pisti, long long wins) {
   // A corrupt store may hold negative counters; they count as nothing made rather than a level below 1.

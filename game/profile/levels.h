@@ -7,6 +7,11 @@
 
 namespace game {
 
+// The highest level any label shows; levels past it show as this.
+inline constexpr int kHighestShownLevel = 999;
+// A level as the labels show it: "999" from there on.
+std::string ShownLevel(long long level);
+
 // What the lobby's level widget shows.
 struct LevelProgress {
   int currentLevel;       // (pişti + wins) / 10 + 1

@@ -1,6 +1,8 @@
 #include "game/profile/player_profile_manager.h"
 
 #include "game/profile/bot_profiles.h"
+#include "game/profile/level_manager.h"
+#include "game/profile/levels.h"
 
 namespace game {
 
@@ -8,7 +10,8 @@ void PlayerProfileManager::SetPlayerDetails() {
   ProfileState& profile = State().profile;
   profile.playerName = Prefs().GetPlayerName();
   profile.playerAvatar = Prefs().GetPlayerAvatar();
-  profile.playerRank = std::to_string(State().level.currentLevel);
+  // The bars and popups show levels as the lobby does, up to 999.
+  profile.playerRank = ShownLevel(State().level.currentLevel);
 }
 
 void PlayerProfileManager::PickBot() {
@@ -16,7 +19,7 @@ void PlayerProfileManager::PickBot() {
   ProfileState& profile = State().profile;
   profile.opponentName = bot.name;
   profile.opponentAvatar = bot.avatar;
-  profile.opponentRank = bot.rank;
+  profile.opponentRank = ShownLevel(ParseWholeNumber(bot.rank));
 }
 
 void PlayerProfileManager::SetPlayerAvatar(const std::string& userAvatar, engine::Node* chosenPicture) {

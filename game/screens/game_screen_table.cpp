@@ -31,9 +31,11 @@ constexpr float kTakenRise = 1.2f;  // how far the stacks sit above and below th
 // Columns of a player bar.
 constexpr float kAvatarX = -2.05f;
 constexpr float kNameLeftX = -1.42f;
-constexpr float kNameWidth = 1.9f;
-constexpr float kPistiIconX = 0.62f;
-constexpr float kPistiCountX = 1.03f;
+// The name ends well before the pişti coin, so a long name shrinks before it touches it.
+constexpr float kNameWidth = 1.76f;
+constexpr float kPistiIconX = 0.72f;
+constexpr float kPistiCountX = 1.08f;
+constexpr float kPistiCountWidth = 0.38f;
 constexpr float kScorePlateX = 1.95f;
 // A card is 192 x 270 reference pixels; a taken stack shows it a little smaller at rest.
 constexpr float kCardW = 192, kCardH = 270;
@@ -87,7 +89,7 @@ BarNodes BuildBar(engine::Engine& engine, engine::Node& board, engine::Node& hud
   }
 
   SizedPicture(engine, hud, side + "PistiIcon", "UI/PistiIcon", 100, 100, kPistiIconX, y);
-  ShadowText(hud, side + "PistiScore", "0", 46, kWhite, kDarkShadow, kPistiCountX, y, 0.6f, 0);
+  ShadowText(hud, side + "PistiScore", "0", 46, kWhite, kDarkShadow, kPistiCountX, y, kPistiCountWidth, 0);
   engine::Node& plate = SizedPicture(engine, hud, side + "ScorePlate", "UI/ScorePlate", 260, 110, kScorePlateX, y);
   nodes.score = &ShadowText(plate, field + "ScoreCounter", "0", 60, kWhite, kDarkShadow, 0, 0, 1.3f, 0);
   return nodes;

@@ -15,13 +15,19 @@ namespace {
 using build::Px;
 
 constexpr engine::Color kStreakShadow{0.36f, 0.05f, 0.02f, 1};
+// Numbers keep to the body of their star and to the flame's disc: three digits shrink to fit.
+constexpr float kStarLabelPx = 92;
+constexpr float kStreakLabelPx = 136;
+constexpr float kStatPlateW = 360;
 
 // A dark plate with an icon and a count label; returns the label.
 engine::Node& StatPlate(engine::Engine& engine, engine::Node& bar, std::string name, std::string_view icon,
                         std::string labelName, float x, float y) {
+  // Wide enough for a counter's ten digits at a readable size; the number keeps clear of the icon.
   engine::Node& plate = PictureAt(engine, bar, std::move(name), "UI/StatPlate", x, y);
-  PictureAt(engine, plate, "Icon", icon, -105, 0, 0.9f);
-  return ShadowText(plate, std::move(labelName), "0", 50, kCream, Px(38), Px(2), Px(220));
+  plate.size = {Px(kStatPlateW), Px(110)};
+  PictureAt(engine, plate, "Icon", icon, -kStatPlateW / 2 + 55, 0, 0.9f);
+  return ShadowText(plate, std::move(labelName), "0", 50, kCream, Px(48), Px(2), Px(kStatPlateW - 120));
 }
 
 void BuildTopBar(engine::Engine& engine, engine::Node& root, LandingPageManager& landing) {
@@ -34,8 +40,8 @@ void BuildTopBar(engine::Engine& engine, engine::Node& root, LandingPageManager&
   name.Child("Sub")->text->align = engine::TextAlign::Left;
   landing.playerNameTxt = &name;
 
-  landing.playerPisti = &StatPlate(engine, bar, "PistiPlate", "UI/IconPisti", "playerPisti", -65, -52);
-  landing.playerWin = &StatPlate(engine, bar, "WinPlate", "UI/IconTrophy", "playerWin", 280, -52);
+  landing.playerPisti = &StatPlate(engine, bar, "PistiPlate", "UI/IconPisti", "playerPisti", -85, -52);
+  landing.playerWin = &StatPlate(engine, bar, "WinPlate", "UI/IconTrophy", "playerWin", 285, -52);
 }
 
 void BuildLevelWidget(engine::Engine& engine, engine::Node& root, LevelManager& level) {
@@ -54,19 +60,20 @@ void BuildLevelWidget(engine::Engine& engine, engine::Node& root, LevelManager& 
 
   engine::Node& next = PictureAt(engine, widget, "levelNextContainer", "UI/LevelStar", 372, 0, 0.8f);
   level.levelNextContainer = &next;
-  level.levelNext = &ShadowText(next, "levelNext", "2", 40, kWhite, 0, Px(-4), Px(140));
+  level.levelNext = &ShadowText(next, "levelNext", "2", 40, kWhite, 0, Px(-4), Px(kStarLabelPx));
 
   // The current level's star overlaps the start of the bar.
   engine::Node& star = PictureAt(engine, widget, "LevelStar", "UI/LevelStar", -300, 0, 1.05f);
-  level.levelNow = &ShadowText(star, "levelNow", "1", 44, kWhite, 0, Px(-4), Px(140));
+  level.levelNow = &ShadowText(star, "levelNow", "1", 44, kWhite, 0, Px(-4), Px(kStarLabelPx));
 }
 
 void BuildStreakBadge(engine::Engine& engine, engine::Node& root, LandingPageManager& landing) {
   engine::Node& badge = PictureAt(engine, root, "winStreakContainer", "UI/WinStreakBadge", 0, -215, 1.f);
   badge.SetActive(false);
   landing.winStreakContainer = &badge;
-  landing.winStreakSubTxt = &build::Label(badge, "winStreakSubTxt", "", 78, kStreakShadow, Px(3), Px(-34), Px(200));
-  landing.winStreakTxt = &build::Label(badge, "winStreakTxt", "", 78, kWhite, 0, Px(-29), Px(200));
+  landing.winStreakSubTxt =
+      &build::Label(badge, "winStreakSubTxt", "", 78, kStreakShadow, Px(3), Px(-34), Px(kStreakLabelPx));
+  landing.winStreakTxt = &build::Label(badge, "winStreakTxt", "", 78, kWhite, 0, Px(-29), Px(kStreakLabelPx));
 }
 
 }  // namespace

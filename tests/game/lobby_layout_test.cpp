@@ -10,6 +10,7 @@
 #include "game/screens/lobby_screen_parts.h"
 #include "tests/game/lobby_fixture.h"
 #include "tests/game/scene_boxes.h"
+#include "tests/game/text_fit.h"
 
 namespace game {
 namespace {
@@ -70,6 +71,52 @@ TEST_F(LobbyLayoutTest, EverySettingsRowLiesInsideThePanelBodyInBothLanguages) {
         const bool apart = std::string(a) >= other || !testing::Overlap(BoxOf(*Find(a)), BoxOf(*Find(other)));
         EXPECT_TRUE(apart) << a << " overlaps " << other;
       }
+    }
+  }
+}
+
+// The largest values the lobby can show: level 999 (the next star at 999 too), counters near 2^31
+// (plain digits), a three-digit streak and a name of sixteen letters.
+TEST_F(LobbyLayoutTest, LabelsKeepToTheirBoxesAtReadableSizesAtTheExtremeValues) {
+  testing::TextFit fit;
+  if (!fit.Ready()) GTEST_SKIP() << "no DejaVu Sans to measure with";
+  const struct {
+    int pisti, wins, streak;
+    const char* name;
+  } cases[] = {{2147483000, 2147483600, 100, "Abcdülkadir Uzun"},
+               {4975, 4999, 999, "ĞÜŞİÖÇ Şükrüoğlu"},
+               {123456, 999999, 10, "Player"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    prefs_.SetInt("Pisti Count", c.pisti);
+    prefs_.SetInt("Win Count", c.wins);
+    prefs_.SetInt("Win Streak", c.streak);
+    prefs_.SetInt("Win Streak Pre", c.streak);
+    prefs_.SetString("Last Game", "done");
+    prefs_.SetString("Player Name", c.name);
+    StartRun();
+    Run(1.5);
+    // Each label, the picture it belongs in and the neighbours it must keep clear of.
+    const struct {
+      const char* label;
+      const char* within;
+      std::vector<const char*> clearOf;
+    } labels[] = {{"PlayerNameTxt", "TopBar", {"AvatarFrame"}},
+                  {"playerPisti", "PistiPlate", {"PistiPlate/Icon"}},
+                  {"playerWin", "WinPlate", {"WinPlate/Icon"}},
+                  {"levelNow", "LevelStar", {}},
+                  {"levelNext", "levelNextContainer", {}},
+                  {"winStreakTxt", "winStreakContainer", {}}};
+    for (const auto& l : labels) {
+      const engine::Node* label = Find(l.label);
+      if (!label) continue;  // the next star goes at the top level
+      EXPECT_TRUE(testing::Inside(BoxOf(*label), BoxOf(*Find(l.within)))) << l.label << " " << BoxOf(*label);
+      for (const char* other : l.clearOf) {
+        EXPECT_FALSE(testing::Overlap(BoxOf(*label), BoxOf(*Find(other)))) << l.label << " touches " << other;
+      }
+      const float shown = fit.ShownSize(*label);
+      EXPECT_GE(shown, std::max(26.f, 0.6f * label->text->size))
+          << l.label << " \"" << label->text->text << "\" shrinks to " << shown << " px";
     }
   }
 }

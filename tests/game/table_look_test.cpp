@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "game/table/pisti_animation.h"
+#include "game/table/theme_manager.h"
 #include "game/table/three_card_manager.h"
 #include "tests/game/scene_boxes.h"
 #include "tests/game/table_fixture.h"
+#include "tests/game/text_fit.h"
 
 namespace game::testing {
 namespace {
@@ -99,6 +101,39 @@ TEST_F(TableLook, NothingDrawsOverThePistiBadgeEvenWithTheThreeCardsShown) {
                 std::find(order.begin(), order.end(), &badge))
           << "the badge is drawn after the overlay's veil";
     }
+  }
+}
+
+// The widest texts the bars and counters get: a sixteen-letter name, level 999, three-digit scores,
+// two-digit pişti and card counts.
+TEST_F(TableLook, BarAndCounterLabelsKeepClearOfEachOtherAtReadableSizes) {
+  TextFit fit;
+  if (!fit.Ready()) GTEST_SKIP() << "no DejaVu Sans to measure with";
+  StartMatch();
+  state_.profile = {"Abcdülkadir Uzun", "3", "999", "Gülsüm Karaağaç", "12", "999"};
+  engine::Screen& screen = Screen();
+  screen.Get<InGamePlayerInfo>().SetPlayerInformation();
+  const std::pair<const char*, const char*> counters[] = {
+      {"playerScoreCounter", "188"}, {"opponentScoreCounter", "188"}, {"PlayerPistiScore", "18"},
+      {"OpponentPistiScore", "18"},  {"PlayerTakenCounter", "52"},    {"OpponentTakenCounter", "52"},
+      {"deckCountText", "52"},       {"MiddleScore", "38"}};
+  for (const auto& [name, text] : counters) Find(name)->text->text = text;
+  Run(0.1);
+  for (const char* side : {"Player", "Opponent"}) {
+    const std::string field = side == std::string("Player") ? "player" : "opponent";
+    const Box coin = BoxOf(*Find(std::string(side) + "PistiIcon"));
+    for (const std::string& label : {field + "Name", field + "Rank"}) {
+      EXPECT_FALSE(Overlap(BoxOf(*Find(label)), coin)) << label << " runs into the pişti coin";
+    }
+    EXPECT_FALSE(Overlap(BoxOf(*Find(std::string(side) + "PistiScore")), BoxOf(*Find(std::string(side) + "ScorePlate"))));
+    EXPECT_TRUE(Inside(BoxOf(*Find(field + "ScoreCounter")), BoxOf(*Find(std::string(side) + "ScorePlate"))));
+  }
+  for (const char* name : {"playerName", "opponentName", "playerRank", "opponentRank", "playerScoreCounter",
+                           "PlayerPistiScore", "PlayerTakenCounter", "deckCountText", "MiddleScore"}) {
+    const engine::Node& label = *Find(name);
+    const float shown = fit.ShownSize(label);
+    EXPECT_GE(shown, std::max(26.f, 0.6f * label.text->size))
+        << name << " \"" << label.text->text << "\" shrinks to " << shown << " px";
   }
 }
 
