@@ -1,5 +1,7 @@
 // pisti: the game. A window by default; --headless for scripts and tests.
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -17,6 +19,9 @@
 #include "engine/sdl/window_backend.h"
 
 namespace {
+
+// Blocks at least this big are mapped on their own and go back to the system when freed.
+constexpr int kLargestHeapBlock = 256 * 1024;
 
 int RunScriptFile(const std::string& script, engine::Driver& driver, bool& quit) {
   std::ifstream file;
@@ -37,6 +42,9 @@ int RunScriptFile(const std::string& script, engine::Driver& driver, bool& quit)
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Pictures come and go in blocks of megabytes: left to itself the allocator raises the size it
+  // maps separately after each such block is freed, then keeps the next ones in the heap for good.
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
   std::string error;
   const auto options = app::ParseGameFlags(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {

@@ -34,7 +34,7 @@ run() {
   # The whole process's CPU (the game and the GL driver's threads) over the frames it drew.
   local drawn
   drawn=$(awk '/^drawn:/ {print $2; exit}' "$work/$name.txt")
-  awk -v drawn="$drawn" '{ for (i = 1; i <= NF; i++) { if ($(i+1) == "user") u = $i; if ($(i+1) == "sys") s = $i }
+  awk -v drawn="$drawn" '{ for (i = 1; i <= NF; i++) { if ($(i+2) ~ /^user/) u = $i; if ($(i+2) ~ /^sys/) s = $i }
     if (drawn > 0) printf "cpu per drawn frame, whole process: %.2f ms (%s frames)\n", (u + s) * 1000 / drawn, drawn }' \
     "$work/$name.process"
 }

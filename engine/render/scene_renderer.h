@@ -45,6 +45,7 @@ class SceneRenderer {
   float Density() const { return density_; }
   const TextureCache& Sprites() const { return sprites_; }
   const TextCache& Texts() const { return texts_; }
+  std::size_t StillBytes() const { return still_ ? still_->Bytes() : 0; }
 
  private:
   void DrawImage(const Node& node, const Affine& world);

@@ -25,6 +25,7 @@ class StillLayer {
 
   // How many quads the texture holds, for tests and figures.
   std::size_t Held() const { return held_.size(); }
+  std::size_t Bytes() const { return texture_ ? static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4 : 0; }
 
  private:
   bool FitTexture(SDL_Renderer* renderer);

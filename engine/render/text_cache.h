@@ -31,11 +31,14 @@ class TextCache {
     int height = 0;
     std::uint64_t id = 0;            // names the texture's pixels
   };
-  // Every label of a busy screen at full density fits many times over.
-  static constexpr std::size_t kDefaultBudgetBytes = 12u << 20;
+  // Every label of a busy screen at the full 1080x1920 density fits several times over; a smaller
+  // window's labels take less by the square of its density.
+  static constexpr std::size_t kFullDensityBudgetBytes = 6u << 20;
 
-  TextCache(SDL_Renderer* renderer, Log& log, TextureIds& ids, std::size_t capacity = 512,
-            std::size_t budgetBytes = kDefaultBudgetBytes);
+  static constexpr std::size_t kDefaultCapacity = 512;  // labels kept at most
+
+  TextCache(SDL_Renderer* renderer, Log& log, TextureIds& ids, std::size_t capacity = kDefaultCapacity,
+            std::size_t budgetBytes = kFullDensityBudgetBytes);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;

@@ -18,6 +18,11 @@ TextureHandle UploadPixels(SDL_Renderer* renderer, int width, int height, const 
   return texture;
 }
 
+std::size_t ScaledBudget(std::size_t fullDensityBytes, float density) {
+  const double share = std::clamp(static_cast<double>(density) * density, 1.0 / 64, 4.0);
+  return static_cast<std::size_t>(static_cast<double>(fullDensityBytes) * share);
+}
+
 bool Opaque(const Bitmap& bitmap) {
   return !bitmap.Empty() &&
          std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xFFu; });
@@ -25,7 +30,8 @@ bool Opaque(const Bitmap& bitmap) {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const Resources& resources, float density, TextureIds& ids,
                            std::size_t budgetBytes)
-    : renderer_(renderer), resources_(resources), density_(density), ids_(ids), budget_(budgetBytes) {
+    : renderer_(renderer), resources_(resources), density_(density), ids_(ids),
+      budget_(budgetBytes > 0 ? budgetBytes : ScaledBudget(kFullDensityBudgetBytes, density)) {
   const std::uint32_t white = 0xFFFFFFFFu;
   whiteTexture_ = UploadPixels(renderer_, 1, 1, &white, sizeof white);
   white_ = {whiteTexture_.get(), ids_.Next(), 1, 1, true};
@@ -81,9 +87,12 @@ void TextureCache::FrameDrawn() {
   if (bytes_ > budget_) {
     std::vector<std::unordered_map<std::string, Entry>::iterator> idle;
     for (auto it = sprites_.begin(); it != sprites_.end(); ++it) {
-      if (it->second.lastFrame < frame_ && it->second.bytes > 0) idle.push_back(it);
+      if (it->second.lastFrame + kRecentFrames <= frame_ && it->second.bytes > 0) idle.push_back(it);
     }
-    std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a->second.lastFrame < b->second.lastFrame; });
+    std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) {
+      if (a->second.lastScreen != b->second.lastScreen) return a->second.lastScreen < b->second.lastScreen;
+      return a->second.lastFrame < b->second.lastFrame;
+    });
     for (const auto& it : idle) {
       if (bytes_ <= budget_) break;
       Forget(it);

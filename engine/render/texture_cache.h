@@ -1,7 +1,9 @@
 #pragma once
 // Sprite textures of one renderer: each resource path is painted once, at the renderer's density,
 // and uploaded. What no frame has drawn since the screen before last is freed at a screen change,
-// and the cache keeps under a budget of texture bytes by freeing what was drawn longest ago.
+// and the cache keeps under a budget of texture bytes: over it, what earlier screens drew goes
+// first, then what was drawn longest ago. What the last second's frames drew always stays, so a
+// screen busier than the budget costs memory, never a picture painted again every frame.
 
 #include <SDL.h>
 
@@ -37,14 +39,16 @@ class TextureIds {
 
 class TextureCache {
  public:
-  // A 1080x1920 game at full density: the felt, a board, the cards on the table and the popups
-  // fit several times over.
-  static constexpr std::size_t kDefaultBudgetBytes = 40u << 20;
+  // At the full 1080x1920 density: the Game screen's felt, boards, bars, a deck's faces and its
+  // popups. A smaller window's pictures take less by the square of its density.
+  static constexpr std::size_t kFullDensityBudgetBytes = 24u << 20;
+  // Drawn within this many frames, a picture is never freed for the budget.
+  static constexpr unsigned long long kRecentFrames = 60;
   // Worker threads that paint a frame's new pictures at once.
   static constexpr std::size_t kMostPainters = 8;
 
   TextureCache(SDL_Renderer* renderer, const Resources& resources, float density, TextureIds& ids,
-               std::size_t budgetBytes = kDefaultBudgetBytes);
+               std::size_t budgetBytes = 0);  // 0: the full density budget scaled to `density`
 
   // The texture of a sprite path, painted on first use; empty when the path paints nothing
   // (that is remembered too). Drawing it in this frame keeps it in the cache.
@@ -56,7 +60,7 @@ class TextureCache {
   TextureView White() const { return white_; }
   // A new screen is up: what was not drawn since the previous change goes.
   void ScreenChanged();
-  // A frame has been drawn: the cache comes back under its budget, sparing what this frame drew.
+  // A frame has been drawn: the cache comes back under its budget, sparing what was just drawn.
   void FrameDrawn();
 
   std::size_t Size() const { return sprites_.size(); }
@@ -89,6 +93,8 @@ class TextureCache {
 
 // A texture of straight-alpha ARGB8888 pixels that blends as it should; null on failure.
 TextureHandle UploadPixels(SDL_Renderer* renderer, int width, int height, const void* pixels, int pitch);
+// A budget made for full density, for pictures painted at `density` (their bytes go by its square).
+std::size_t ScaledBudget(std::size_t fullDensityBytes, float density);
 // Whether every pixel of the bitmap is fully opaque.
 bool Opaque(const Bitmap& bitmap);
 

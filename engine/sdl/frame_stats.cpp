@@ -97,6 +97,9 @@ void FrameStats::FrameEnds(bool drew, const Scene* scene, std::size_t tweens) {
 void FrameStats::Write() const {
   if (std::FILE* out = std::fopen(file_.c_str(), "w")) {
     if (!description_.empty()) std::fprintf(out, "%s\n", description_.c_str());
+    constexpr double kMb = 1024.0 * 1024.0;
+    std::fprintf(out, "textures held at most: sprites %.1f MB, labels %.1f MB, with the still layer %.1f MB\n",
+                 mostSprites_ / kMb, mostLabels_ / kMb, mostTotal_ / kMb);
     WriteGroup(out, "all steps", samples_, [](const Sample&) { return true; });
     WriteGroup(out, "drawn", samples_, [](const Sample& s) { return s.drew; });
     for (std::size_t i = 0; i < marks_.size(); ++i) {

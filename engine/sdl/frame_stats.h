@@ -4,6 +4,7 @@
 // frame to FILE.frames.csv). PISTI_FRAME_STATS_MARKS="NameA,NameB" names nodes that hold a
 // template: the frames in which one holds more than that (a copy of it plays) are summarised apart.
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
@@ -32,6 +33,12 @@ class FrameStats {
   void DrawStarts() { drawStart_ = Clock::now(); }
   void SceneDrawn() { sceneEnd_ = Clock::now(); }
   void Presented() { presentEnd_ = Clock::now(); }
+  // The bytes of sprite and label textures held after a drawn frame; the largest are reported.
+  void TexturesHeld(std::size_t sprites, std::size_t labels, std::size_t still) {
+    mostSprites_ = std::max(mostSprites_, sprites);
+    mostLabels_ = std::max(mostLabels_, labels);
+    mostTotal_ = std::max(mostTotal_, sprites + labels + still);
+  }
   // Closes the frame; `drew` whether it was drawn, `scene` (may be null) is looked at for marks.
   void FrameEnds(bool drew, const Scene* scene, std::size_t tweens);
 
@@ -52,6 +59,7 @@ class FrameStats {
   std::string description_;
   std::vector<std::string> marks_;
   std::vector<Sample> samples_;
+  std::size_t mostSprites_ = 0, mostLabels_ = 0, mostTotal_ = 0;
   Clock::time_point updateStart_, updateEnd_, drawStart_, sceneEnd_, presentEnd_;
 };
 

@@ -249,7 +249,10 @@ void WindowBackend::Draw() {
     drawnScreens_ = engine_.ScreensLoaded();
   }
   if (Screen* screen = engine_.Current()) scene_->Draw(screen->GetScene(), engine_.Focused());
-  if (stats_) stats_->SceneDrawn();
+  if (stats_) {
+    stats_->SceneDrawn();
+    stats_->TexturesHeld(scene_->Sprites().Bytes(), scene_->Texts().Bytes(), scene_->StillBytes());
+  }
   SDL_RenderPresent(renderer_.get());
   if (stats_) stats_->Presented();
   drawnVersion_ = engine_.Version();
