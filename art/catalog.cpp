@@ -10,24 +10,46 @@ void Catalog::Add(std::string path, engine::Vec2 size, Painter painter) {
   entries_.insert_or_assign(std::move(path), Entry{size, std::move(painter)});
 }
 
-bool Catalog::Has(std::string_view path) const { return entries_.find(path) != entries_.end(); }
+void Catalog::AddFamily(std::string prefix, engine::Vec2 size, FamilyPainter painter, std::string sample) {
+  families_.push_back({std::move(prefix), size, std::move(painter), std::move(sample)});
+}
+
+const Catalog::Family* Catalog::FamilyOf(std::string_view path) const {
+  for (const Family& family : families_) {
+    if (path.size() >= family.prefix.size() && path.substr(0, family.prefix.size()) == family.prefix) return &family;
+  }
+  return nullptr;
+}
+
+bool Catalog::Has(std::string_view path) const {
+  return entries_.find(path) != entries_.end() || FamilyOf(path) != nullptr;
+}
 
 std::vector<std::string> Catalog::Paths() const {
   std::vector<std::string> paths;
-  paths.reserve(entries_.size());
+  paths.reserve(entries_.size() + families_.size());
   for (const auto& [path, entry] : entries_) paths.push_back(path);
+  for (const Family& family : families_) paths.push_back(family.prefix + family.sample);
   return paths;
 }
 
 engine::Vec2 Catalog::NaturalSize(std::string_view path) const {
-  auto it = entries_.find(path);
-  return it == entries_.end() ? engine::Vec2{} : it->second.size;
+  if (auto it = entries_.find(path); it != entries_.end()) return it->second.size;
+  const Family* family = FamilyOf(path);
+  return family ? family->size : engine::Vec2{};
 }
 
 engine::Bitmap Catalog::Paint(std::string_view path, float density) const {
-  auto it = entries_.find(path);
-  if (it == entries_.end() || density <= 0) return {};
-  const auto& [size, painter] = it->second;
+  if (density <= 0) return {};
+  if (auto it = entries_.find(path); it != entries_.end()) return PaintSized(it->second.size, density, it->second.painter);
+  const Family* family = FamilyOf(path);
+  if (!family) return {};
+  const std::string_view data = path.substr(family->prefix.size());
+  return PaintSized(family->size, density,
+                    [family, data](cairo_t* cr, double w, double h) { family->painter(cr, w, h, data); });
+}
+
+engine::Bitmap Catalog::PaintSized(engine::Vec2 size, float density, const Painter& painter) const {
   const int w = std::max(1, static_cast<int>(std::ceil(size.x * density)));
   const int h = std::max(1, static_cast<int>(std::ceil(size.y * density)));
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);

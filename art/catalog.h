@@ -17,10 +17,16 @@ namespace art {
 // Paints into `cr`, already scaled so that one unit is one reference pixel; the sprite spans
 // (0, 0) to (width, height) with y growing downwards.
 using Painter = std::function<void(cairo_t* cr, double width, double height)>;
+// Paints one member of a family of pictures whose paths carry their data after a common prefix
+// ("Stats/WinRate/WWLW"): `data` is what follows the prefix.
+using FamilyPainter = std::function<void(cairo_t* cr, double width, double height, std::string_view data)>;
 
 class Catalog : public engine::SpriteSource {
  public:
   void Add(std::string path, engine::Vec2 size, Painter painter);
+  // Every path that starts with `prefix` paints through `painter`; `sample` is the data of the one
+  // member that Paths() lists, so exporting the art shows the family.
+  void AddFamily(std::string prefix, engine::Vec2 size, FamilyPainter painter, std::string sample);
 
   bool Has(std::string_view path) const override;
   std::vector<std::string> Paths() const override;
@@ -32,7 +38,17 @@ class Catalog : public engine::SpriteSource {
     engine::Vec2 size;
     Painter painter;
   };
+  struct Family {
+    std::string prefix;
+    engine::Vec2 size;
+    FamilyPainter painter;
+    std::string sample;
+  };
+  const Family* FamilyOf(std::string_view path) const;
+  engine::Bitmap PaintSized(engine::Vec2 size, float density, const Painter& painter) const;
+
   std::map<std::string, Entry, std::less<>> entries_;
+  std::vector<Family> families_;
 };
 
 // Converts a finished cairo ARGB32 surface (premultiplied) into straight-alpha pixels.

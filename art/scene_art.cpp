@@ -15,6 +15,7 @@ void AddSceneArt(Catalog& catalog) {
   scene::AddTutorial(catalog);
   scene::AddHouseAds(catalog);
   scene::AddFocusRing(catalog);
+  scene::AddStats(catalog);
   catalog.Add("UI/AppIcon", {512, 512}, [](cairo_t* cr, double w, double) { PaintAppIcon(cr, w); });
 }
 

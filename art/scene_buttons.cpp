@@ -58,29 +58,6 @@ void PaintRoundButton(cairo_t* cr, double w, double h) {
   GlossyBody(cr, 7, 3, d, std::min(h - 5, d + depth), d / 2, depth, kBlueButton);
 }
 
-// Paints a glyph (drawn by `shape` in any opaque colour) in white with a soft dark shadow under it.
-void PaintGlyph(cairo_t* cr, double h, const std::function<void(cairo_t*)>& shape) {
-  cairo_push_group(cr);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  SetColor(cr, kWhite);
-  shape(cr);
-  cairo_pattern_t* glyph = cairo_pop_group(cr);
-  const struct {
-    double dx, dy, alpha;
-  } shadows[] = {{0, 4.5, 0.12}, {-1, 3.5, 0.1}, {1, 3.5, 0.1}, {0, 2.5, 0.2}};
-  for (const auto& s : shadows) {
-    cairo_save(cr);
-    cairo_translate(cr, s.dx, s.dy);
-    SetColor(cr, Rgba::Hex(0x0b1530, s.alpha));
-    cairo_mask(cr, glyph);
-    cairo_restore(cr);
-  }
-  SourceLinear(cr, 0, 0, 0, h, {{0, kWhite}, {1, Rgba::Hex(0xe4ecf5)}});
-  cairo_mask(cr, glyph);
-  cairo_pattern_destroy(glyph);
-}
-
 void GearShape(cairo_t* cr) {
   const double c = 45, tip = 39, base = 29;
   const int teeth = 8;
@@ -161,6 +138,28 @@ void PlayShape(cairo_t* cr) {
 }
 
 }  // namespace
+
+void PaintGlyph(cairo_t* cr, double h, const std::function<void(cairo_t*)>& shape) {
+  cairo_push_group(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  SetColor(cr, kWhite);
+  shape(cr);
+  cairo_pattern_t* glyph = cairo_pop_group(cr);
+  const struct {
+    double dx, dy, alpha;
+  } shadows[] = {{0, 4.5, 0.12}, {-1, 3.5, 0.1}, {1, 3.5, 0.1}, {0, 2.5, 0.2}};
+  for (const auto& s : shadows) {
+    cairo_save(cr);
+    cairo_translate(cr, s.dx, s.dy);
+    SetColor(cr, Rgba::Hex(0x0b1530, s.alpha));
+    cairo_mask(cr, glyph);
+    cairo_restore(cr);
+  }
+  SourceLinear(cr, 0, 0, 0, h, {{0, kWhite}, {1, Rgba::Hex(0xe4ecf5)}});
+  cairo_mask(cr, glyph);
+  cairo_pattern_destroy(glyph);
+}
 
 void AddButtons(Catalog& catalog) {
   const struct {

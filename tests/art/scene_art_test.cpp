@@ -44,6 +44,11 @@ const Expected kSceneSprites[] = {
     {"UI/IconReplay", 90, 90, Look::ClearCorners},
     {"UI/IconClose", 90, 90, Look::ClearCorners},
     {"UI/IconPlay", 90, 90, Look::ClearCorners},
+    {"UI/IconStats", 90, 90, Look::ClearCorners},
+    {"UI/StatsRow", 880, 64, Look::ClearCorners},
+    {"UI/StatsEmpty", 440, 340, Look::ClearCorners},
+    {"Stats/WinRate/WWLWLWWWLLWWWLW", 880, 270, Look::ClearCorners},
+    {"Stats/Scores/75_58-51,40-52,62-30,51-47,33-55", 880, 250, Look::ClearCorners},
     {"UI/PanelLarge", 980, 1560, Look::Any},
     {"UI/PanelMedium", 900, 1000, Look::Any},
     {"UI/PanelSmall", 880, 620, Look::Any},
@@ -165,6 +170,35 @@ TEST_F(SceneArt, FeltIsLightAndGreySoTheTintDecidesItsColour) {
   EXPECT_LE(worstSpread, 3);
   // Even its darkest corner stays light enough for the tint to show.
   EXPECT_GT(b.At(0, 0) & 0xff, 140u);
+}
+
+// The charts draw what their paths say: where the line ends and how tall the bars stand.
+TEST_F(SceneArt, ChartsShowTheDataInTheirPaths) {
+  // The topmost row in a column of pixels that holds the chart's ink (gold, orange or blue).
+  const auto topInk = [](const engine::Bitmap& b, int x) {
+    for (int y = 0; y < b.height; ++y) {
+      const std::uint32_t p = b.At(x, y);
+      const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, bl = p & 0xff;
+      if (Alpha(p) > 200 && (std::abs(r - bl) > 90 || std::abs(g - bl) > 90)) return y;
+    }
+    return b.height;
+  };
+  const engine::Bitmap allWon = catalog_.Paint("Stats/WinRate/WWWWWW", 1);
+  const engine::Bitmap allLost = catalog_.Paint("Stats/WinRate/LLLLLL", 1);
+  const engine::Bitmap halfWon = catalog_.Paint("Stats/WinRate/WLWLWLWL", 1);
+  const int x = allWon.width / 2;
+  EXPECT_LT(topInk(allWon, x), allWon.height / 4) << "a win every time runs along the top";
+  EXPECT_GT(topInk(allLost, x), allLost.height * 3 / 4) << "no win runs along the base";
+  EXPECT_NEAR(topInk(halfWon, halfWon.width - 120), halfWon.height / 2, halfWon.height / 8);
+
+  const engine::Bitmap bars = catalog_.Paint("Stats/Scores/100_100-0,50-50", 1);
+  const engine::Bitmap garbage = catalog_.Paint("Stats/Scores/zz_1-x,,-", 1);
+  ASSERT_FALSE(garbage.Empty()) << "an unreadable path still paints its frame";
+  // The plot starts after the axis margin; twenty slots share its width.
+  const int plotLeft = 74, slot = (bars.width - 74 - 30) / 20;
+  EXPECT_LT(topInk(bars, plotLeft + slot / 4), bars.height / 5) << "a full score fills the plot";
+  EXPECT_GE(topInk(bars, plotLeft + slot * 3 / 5), bars.height - 40) << "a zero stays on the base";
+  EXPECT_NEAR(topInk(bars, plotLeft + slot + slot / 4), bars.height / 2, bars.height / 8);
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#include "game/profile/match_record.h"
+
+#include <algorithm>
+
+namespace game {
+
+std::array<DifficultySummary, kDifficultyCount> Summarize(const std::vector<MatchRecord>& newestFirst) {
+  std::array<DifficultySummary, kDifficultyCount> summaries{};
+  std::array<int, kDifficultyCount> run{};
+  for (auto it = newestFirst.rbegin(); it != newestFirst.rend(); ++it) {
+    const MatchRecord& r = *it;
+    if (r.difficulty < 0 || r.difficulty >= kDifficultyCount) continue;
+    DifficultySummary& s = summaries[static_cast<std::size_t>(r.difficulty)];
+    int& streak = run[static_cast<std::size_t>(r.difficulty)];
+    ++s.played;
+    if (!r.Decided()) {
+      ++s.left;
+      streak = 0;
+      continue;
+    }
+    s.pisti += r.playerPisti;
+    s.score += r.playerScore;
+    if (r.Won()) {
+      ++s.won;
+      s.bestStreak = std::max(s.bestStreak, ++streak);
+    } else {
+      ++s.lost;
+      streak = 0;
+    }
+  }
+  return summaries;
+}
+
+std::vector<MatchRecord> LastDecided(const std::vector<MatchRecord>& newestFirst, std::size_t count) {
+  std::vector<MatchRecord> decided;
+  for (const MatchRecord& r : newestFirst) {
+    if (decided.size() == count) break;
+    if (r.Decided()) decided.push_back(r);
+  }
+  std::reverse(decided.begin(), decided.end());
+  return decided;
+}
+
+std::vector<float> WinRateLine(const std::vector<MatchRecord>& newestFirst, std::size_t count) {
+  std::vector<float> line;
+  int wins = 0;
+  for (const MatchRecord& r : LastDecided(newestFirst, count)) {
+    wins += r.Won() ? 1 : 0;
+    line.push_back(static_cast<float>(wins) / static_cast<float>(line.size() + 1));
+  }
+  return line;
+}
+
+}  // namespace game
