@@ -175,6 +175,7 @@ struct TutorialState {
 struct MatchNumberState {
   MatchNumber current = 0;
   std::optional<MatchNumber> next;
+  double startedAt = 0;  // game time of the match start, for the history's length of a match
 };
 
 struct AppState {

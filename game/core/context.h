@@ -7,6 +7,7 @@
 #include "game/core/chance.h"
 #include "game/core/player_prefs.h"
 #include "game/core/trace.h"
+#include "game/core/match_history.h"
 
 namespace game {
 
@@ -16,11 +17,16 @@ class AnalyticsService;
 
 struct GameContext {
   GameContext(engine::Engine& engine, AppState& state, Chance chance = Chance{})
-      : engine(engine), state(state), prefs(engine.Prefs()), chance(std::move(chance)) {}
+      : engine(engine),
+        state(state),
+        prefs(engine.Prefs()),
+        chance(std::move(chance)),
+        history(engine.Prefs(), engine.GetLog()) {}
   engine::Engine& engine;
   AppState& state;
   PlayerPrefs prefs;
   Chance chance;
+  MatchHistory history;
   Trace trace;
   // Platform services; the app fills them (house implementations on the desktop, fakes in tests).
   AdsManager* ads = nullptr;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/core/popup.h"
+#include "game/match/game_logic.h"
 
 namespace game {
 
@@ -10,7 +11,12 @@ void InGameSettings::SettingsToggleButton() { StartRoutine(SettingsPopupToggle()
 
 void InGameSettings::QuestionToggleButton() { StartRoutine(SettingsQuestionToggle()); }
 
-void InGameSettings::QuestionButtonYes() { Eng().LoadScreen("Lobby"); }
+void InGameSettings::QuestionButtonYes() {
+  // A match left before its end is kept in the history as left; the counters stay as they are.
+  auto* logic = TryGet<GameLogic>();
+  if (logic && !State().logic.gameEnd) Prefs().Commit(logic->HistoryRow(kResultLeft));
+  Eng().LoadScreen("Lobby");
+}
 
 void InGameSettings::SetSoundToggle() {
   if (Prefs().GetGameVolume() == 1) {

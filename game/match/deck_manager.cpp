@@ -72,6 +72,7 @@ void DeckManager::TakeMatchNumber() {
   MatchNumberState& numbers = State().matchNumber;
   numbers.current = numbers.next ? *numbers.next : Ctx().chance.FreshMatchNumber();
   numbers.next.reset();
+  numbers.startedAt = Now();
   Ctx().chance.StartMatch(numbers.current);
 }
 

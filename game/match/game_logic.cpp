@@ -63,4 +63,11 @@ void GameLogic::DealCardsButton() {
 
 void GameLogic::TurnShifter() { PassTurn(State().turn.playerTurn); }
 
+engine::PreferenceChanges GameLogic::HistoryRow(std::string_view result) const {
+  engine::PreferenceChanges row;
+  Ctx().history.Record(
+      RecordOfMatch(State(), result, MatchTarget(Prefs().GetGameLenght()), Prefs().GetGameDif(), Now()), row);
+  return row;
+}
+
 }  // namespace game

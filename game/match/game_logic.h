@@ -11,6 +11,9 @@ class GameLogic : public CaptureFlow {
   explicit GameLogic(GameContext& context);
   // The "New Deck" button of the deck-end popup.
   void DealCardsButton();
+  // The history's row of this match as it stands, with `result` kResultWon, kResultLost or
+  // kResultLeft, to be committed together with the counters the result changes.
+  engine::PreferenceChanges HistoryRow(std::string_view result) const;
 
  protected:
   TableState& Table() const override { return State().deck; }

@@ -1,9 +1,10 @@
 // The lobby: the player's profile and progress, the play button, and the popups over it (settings,
-// avatars, the tutorial offer and the level-up celebration).
+// statistics, avatars, the tutorial offer and the level-up celebration).
 
 #include "game/core/sound_manager.h"
 #include "game/lobby/general_game_settings.h"
 #include "game/lobby/landing_page_manager.h"
+#include "game/lobby/stats_manager.h"
 #include "game/profile/avatars.h"
 #include "game/profile/game_stats_manager.h"
 #include "game/profile/level_manager.h"
@@ -27,10 +28,12 @@ void BuildLobbyScreen(engine::Screen& screen, GameContext& context) {
   auto& settings = screen.Add<GeneralGameSettings>(context);
   screen.Add<LandingPopupManager>(context);
   auto& landing = screen.Add<LandingPageManager>(context);
+  auto& stats = screen.Add<StatsManager>(context);
 
   // Popups later in the tree draw above earlier ones: the avatar popup opens over the settings.
   lobby_ui::BuildMainView(engine, root, context, landing, level, settings);
   lobby_ui::BuildSettingsPopup(engine, root, settings);
+  lobby_ui::BuildStatsPopup(engine, root, stats);
   lobby_ui::BuildAvatarPopup(engine, root, avatars);
   lobby_ui::BuildTutorialOffer(engine, root, landing);
   lobby_ui::BuildLevelUpPopup(engine, root, landing);

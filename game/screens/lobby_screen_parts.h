@@ -20,6 +20,7 @@ class LandingPageManager;
 class LevelManager;
 class GeneralGameSettings;
 class AvatarManager;
+class StatsManager;
 }  // namespace game
 
 namespace game::lobby_ui {
@@ -59,6 +60,7 @@ inline engine::Node& ShadowText(engine::Node& parent, std::string name, std::str
 // Drawing orders of the popups within their layer: each popup draws above the ones before it,
 // with its labels one order above its pictures.
 inline constexpr int kSettingsOrder = 10;
+inline constexpr int kStatsOrder = 15;
 inline constexpr int kAvatarsOrder = 20;
 inline constexpr int kTutorialOfferOrder = 30;
 inline constexpr int kLevelUpOrder = 40;
@@ -87,5 +89,7 @@ void BuildSettingsPopup(engine::Engine& engine, engine::Node& root, GeneralGameS
 void BuildAvatarPopup(engine::Engine& engine, engine::Node& root, AvatarManager& avatars);
 void BuildTutorialOffer(engine::Engine& engine, engine::Node& root, LandingPageManager& landing);
 void BuildLevelUpPopup(engine::Engine& engine, engine::Node& root, LandingPageManager& landing);
+// The lobby's StatsButton and the Statistics popup it opens.
+void BuildStatsPopup(engine::Engine& engine, engine::Node& root, StatsManager& stats);
 
 }  // namespace game::lobby_ui

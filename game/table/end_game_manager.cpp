@@ -5,6 +5,7 @@
 #include "game/core/popup.h"
 #include "game/core/sound_manager.h"
 #include "game/match/deck_manager.h"
+#include "game/match/game_logic.h"
 #include "game/profile/game_stats_manager.h"
 #include "game/profile/player_profile_manager.h"
 #include "game/services/ads_manager.h"
@@ -40,8 +41,8 @@ engine::Routine EndGameManager::GameWonPopup(int playerScore, int playerPisti, i
   SetText(win.title, Tr("Kazandınız!", "You Won!"));
   FillIn(win, playerScore, playerPisti, opponentScore, opponentPisti);
 
-  // The result, the counters and "Last Game" reach the store together or not at all.
-  if (auto* stats = TryGet<GameStatsManager>()) stats->RecordMatchEnd(true, playerPisti);
+  // The result, the counters, the history's row and "Last Game" reach the store together or not at all.
+  if (auto* stats = TryGet<GameStatsManager>()) stats->RecordMatchEnd(true, playerPisti, HistoryRow(kResultWon));
   else Prefs().SetLastGame("done");
   if (auto* sound = TryGet<SoundManager>()) sound->WinGameSound();
   if (playerPisti >= kReviewPistiCount) {
@@ -66,7 +67,7 @@ engine::Routine EndGameManager::GameLostPopup(int playerScore, int playerPisti, 
 
   State().stats.winStreak = 0;
   if (auto* stats = TryGet<GameStatsManager>()) {
-    stats->RecordMatchEnd(false, playerPisti);
+    stats->RecordMatchEnd(false, playerPisti, HistoryRow(kResultLost));
   } else {
     Prefs().Commit(engine::PreferenceChanges()
                        .SetInt(PlayerPrefs::WIN_STREAK, 0)
@@ -74,6 +75,11 @@ engine::Routine EndGameManager::GameLostPopup(int playerScore, int playerPisti, 
                        .SetString(PlayerPrefs::LAST_GAME, "done"));
   }
   if (auto* sound = TryGet<SoundManager>()) sound->YouLoseSound();
+}
+
+engine::PreferenceChanges EndGameManager::HistoryRow(std::string_view result) const {
+  if (auto* logic = TryGet<GameLogic>()) return logic->HistoryRow(result);
+  return {};
 }
 
 void EndGameManager::HomeButtonAction() {

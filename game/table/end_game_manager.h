@@ -61,6 +61,8 @@ class EndGameManager : public GameController, public EndGamePopupNodes {
   void PlayAgainButton();
 
  private:
+  // The history's row of the match just decided, to be committed with the counters.
+  engine::PreferenceChanges HistoryRow(std::string_view result) const;
   void OpenPopup(engine::Node* popup);
   // Shows the level plates, the names, pictures, levels and results of both sides.
   void FillIn(const ResultPopupNodes& popup, int playerScore, int playerPisti, int opponentScore, int opponentPisti);

@@ -2,6 +2,7 @@
 // prompt after a strong win and the interstitial before a loss.
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/table/end_game_manager.h"
@@ -160,4 +161,49 @@ TEST_F(EndOfMatch, HomeLeadsToTheLobbyAndPlayAgainToAFreshMatch) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each way a match ends adds one row to the history, with what stood on the table: a win and a
+// loss together with their counters, a match left through the menu without touching them.
+TEST_F(EndOfMatch, EveryEndAndEveryLeaveAddsOneHistoryRow) {
+  struct Case {
+    const char* how;
+    std::string_view result;
+    int winCount;
+  };
+  int rows = 0;
+  for (const Case& c : {Case{"win", kResultWon, 1}, Case{"loss", kResultLost, 1}, Case{"leave", kResultLeft, 1}}) {
+    StartMatch();
+    state_.score.playerScore = 61;
+    state_.score.opponentScore = 40;
+    state_.score.playerPistiScore = 3;
+    state_.score.opponentPistiScore = 1;
+    state_.logic.endTurnCount = 2;
+    const std::string how = c.how;
+    if (how == "win") Win(3);
+    if (how == "loss") Lose(3);
+    if (how == "leave") {
+      Tap("MenuButton", 0.7);
+      Tap("LeaveButton", 0.7);
+      engine_->TapNode("QuestionYesButton");
+    }
+    Run(1.0);
+    const auto history = context_->history.Last(10);
+    ASSERT_EQ(history.size(), static_cast<std::size_t>(++rows)) << how;
+    const MatchRecord& r = history.front();
+    EXPECT_EQ(r.result, c.result) << how;
+    EXPECT_EQ(r.number, state_.matchNumber.current) << how;
+    EXPECT_EQ(std::tie(r.playerScore, r.opponentScore, r.playerPisti, r.opponentPisti, r.deals),
+              std::make_tuple(61, 40, 3, 1, 3))
+        << how;
+    EXPECT_EQ(std::tie(r.target, r.difficulty), std::make_tuple(51, 0)) << how;
+    EXPECT_EQ(prefs_.GetInt("Win Count"), c.winCount) << how;
+  }
+  // Leaving keeps the match "started", as before: the lobby still ends the streak.
+  EXPECT_EQ(prefs_.GetString("Last Game"), "started");
+}
+
+}  // namespace
+
 }  // namespace game::testing

@@ -1,39 +1,13 @@
 #pragma once
-// One match as the history keeps it, and the numbers the Statistics popup shows from a list of
-// them. A match decided by the end popup is "won" or "lost"; a match left through the in-game menu
-// is "left": it breaks a streak, as leaving does, but counts as neither a win nor a loss.
+// The numbers the Statistics popup shows from the history's records: per difficulty, and the
+// series its two charts draw.
 
 #include <array>
-#include <cstdint>
-#include <string>
 #include <vector>
 
-#include "game/core/chance.h"
+#include "game/core/match_history.h"
 
 namespace game {
-
-inline constexpr std::string_view kResultWon = "won";
-inline constexpr std::string_view kResultLost = "lost";
-inline constexpr std::string_view kResultLeft = "left";
-
-struct MatchRecord {
-  std::int64_t endedAt = 0;  // when it ended, UTC seconds since 1970
-  MatchNumber number = 0;
-  int target = 51;      // "Game Lenght" of the match
-  int difficulty = 0;   // "Game Dif": 0 relaxed, 1 competitive, 2 expert
-  int playerScore = 0, opponentScore = 0;
-  int playerPisti = 0, opponentPisti = 0;
-  int deals = 1;        // deals begun, the last one included
-  std::string result;   // kResultWon, kResultLost or kResultLeft
-  int seconds = 0;      // game time from the first deal to the end
-
-  bool Decided() const { return result != kResultLeft; }
-  bool Won() const { return result == kResultWon; }
-  bool operator==(const MatchRecord&) const = default;
-};
-
-// The difficulties the popup has a column for.
-inline constexpr int kDifficultyCount = 3;
 
 // What the popup shows for one difficulty.
 struct DifficultySummary {

@@ -1,4 +1,4 @@
-#include "game/profile/match_record.h"
+#include "game/profile/match_stats.h"
 
 #include <algorithm>
 

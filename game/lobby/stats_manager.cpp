@@ -1,0 +1,178 @@
+#include "game/lobby/stats_manager.h"
+
+#include <algorithm>
+#include <ctime>
+#include <utility>
+
+#include "engine/build.h"
+
+#include "game/core/popup.h"
+#include "game/lobby/landing_page_manager.h"
+#include "game/lobby/stats_texts.h"
+#include "game/core/match_history.h"
+
+namespace game {
+
+namespace {
+
+constexpr engine::Color kWonColor{0.16f, 0.58f, 0.22f, 1};
+constexpr engine::Color kLostColor{0.82f, 0.2f, 0.17f, 1};
+constexpr engine::Color kLeftColor{0.45f, 0.48f, 0.56f, 1};
+// The score chart's axis ends on a multiple of this, at least one full target above the base.
+constexpr int kScoreAxisStep = 20;
+constexpr int kScoreAxisLeast = 60;
+// Where the difficulty columns of the summary stand (reference pixels from the popup's centre),
+// for two columns and for three.
+constexpr std::array<float, 2> kTwoColumns{40, 300};
+constexpr std::array<float, 3> kThreeColumns{-20, 165, 345};
+constexpr int kExpert = 2;
+
+void Show(engine::Node* node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+
+void Colour(engine::Node* label, engine::Color color) {
+  if (label && label->text) label->text->color = color;
+}
+
+}  // namespace
+
+std::string StatsManager::WinRatePath(const std::vector<MatchRecord>& newestFirst) {
+  std::string path = "Stats/WinRate/";
+  for (const MatchRecord& r : LastDecided(newestFirst, kLineMatches)) path += r.Won() ? 'W' : 'L';
+  return path;
+}
+
+std::string StatsManager::ScoresPath(const std::vector<MatchRecord>& newestFirst) {
+  const std::vector<MatchRecord> shown = LastDecided(newestFirst, kBarMatches);
+  int highest = 0;
+  for (const MatchRecord& r : shown) highest = std::max({highest, r.playerScore, r.opponentScore});
+  const int top = std::max(kScoreAxisLeast, (highest + kScoreAxisStep - 1) / kScoreAxisStep * kScoreAxisStep);
+  std::string pairs;
+  for (const MatchRecord& r : shown) {
+    pairs += (pairs.empty() ? "" : ",") + std::to_string(r.playerScore) + "-" + std::to_string(r.opponentScore);
+  }
+  return "Stats/Scores/" + std::to_string(top) + "_" + pairs;
+}
+
+void StatsManager::StatsToggle() { StartRoutine(Toggle()); }
+
+bool StatsManager::Back() {
+  if (!nodes.statsPopup || !nodes.statsPopup->Active()) return false;
+  StatsToggle();
+  return true;
+}
+
+engine::Routine StatsManager::Toggle() {
+  popup::Steps steps;
+  steps.opening = [this] { Fill(); };
+  return popup::Toggle(Tw(), nodes.statsBlack, nodes.statsPopup, popup::kLobby, std::move(steps));
+}
+
+void StatsManager::ShowPage(bool matches) {
+  Show(nodes.summaryPage, !matches);
+  Show(nodes.matchesPage, matches);
+  // The open page's tab is the lit one.
+  SetSprite(nodes.summaryTab, matches ? "UI/ButtonBlue" : "UI/ButtonOrange");
+  SetSprite(nodes.matchesTab, matches ? "UI/ButtonOrange" : "UI/ButtonBlue");
+}
+
+void StatsManager::ReplayRow(std::size_t row) {
+  if (row >= listed_.size()) return;
+  State().matchNumber.next = listed_[row];
+  Get<LandingPageManager>().PlayGameButton();
+}
+
+void StatsManager::PlayFirst() { Get<LandingPageManager>().PlayGameButton(); }
+
+void StatsManager::Fill() {
+  const std::vector<MatchRecord> records = Ctx().history.Last(MatchHistory::kMaxRows);
+  SetText(nodes.title, Tr("İstatistikler", "Statistics"));
+  if (nodes.summaryTab) SetText(nodes.summaryTab->Child("Txt"), Tr("Özet", "Summary"));
+  if (nodes.matchesTab) SetText(nodes.matchesTab->Child("Txt"), Tr("Maçlar", "Matches"));
+  const bool empty = records.empty();
+  Show(nodes.emptyState, empty);
+  Show(nodes.summaryTab, !empty);
+  Show(nodes.matchesTab, !empty);
+  listed_.clear();
+  if (empty) {
+    Show(nodes.summaryPage, false);
+    Show(nodes.matchesPage, false);
+    SetText(nodes.emptyTitle, Tr("Henüz maç yok", "No matches yet"));
+    SetText(nodes.emptyLines[0], Tr("İlk maçını oyna;", "Play your first match:"));
+    SetText(nodes.emptyLines[1], Tr("sonuçların ve grafiklerin burada görünsün.", "your results and charts will show up here."));
+    if (nodes.emptyPlay) SetText(nodes.emptyPlay->Child("Txt"), Tr("Oyna", "Play"));
+    return;
+  }
+  FillSummary(records);
+  FillList(records);
+  ShowPage(false);
+}
+
+void StatsManager::FillSummary(const std::vector<MatchRecord>& records) {
+  const bool turkish = Prefs().Turkish();
+  const auto summaries = Summarize(records);
+  const bool expert = summaries[kExpert].played > 0 || Prefs().GetGameDif() == kExpert;
+  const std::size_t columns = expert ? 3 : 2;
+  for (std::size_t c = 0; c < kDifficultyCount; ++c) {
+    const bool shown = c < columns;
+    const float x = engine::build::Px(expert ? kThreeColumns[c] : kTwoColumns[std::min<std::size_t>(c, 1)]);
+    auto place = [&](engine::Node* node) {
+      if (!node) return;
+      node->SetActive(shown);
+      node->localPosition.x = x;
+    };
+    place(nodes.columnHeads[c]);
+    SetText(nodes.columnHeads[c], stats_text::Difficulty(static_cast<int>(c), turkish));
+    for (std::size_t r = 0; r < kSummaryRows; ++r) place(nodes.cells[r][c]);
+  }
+  const std::array<std::string_view, kSummaryRows> captions{
+      Tr("Oynanan", "Played"),          Tr("Kazanılan", "Won"),           Tr("Kaybedilen", "Lost"),
+      Tr("Kazanma oranı", "Win rate"), Tr("En uzun seri", "Best streak"), Tr("Maç başına pişti", "Pişti per match"),
+      Tr("Ortalama skor", "Average score")};
+  for (std::size_t r = 0; r < kSummaryRows; ++r) SetText(nodes.rowCaptions[r], captions[r]);
+  for (std::size_t c = 0; c < columns; ++c) {
+    const DifficultySummary& s = summaries[c];
+    const bool decided = s.won + s.lost > 0;
+    const std::array<std::string, kSummaryRows> values{
+        std::to_string(s.played),
+        std::to_string(s.won),
+        std::to_string(s.lost),
+        decided ? stats_text::Rate(s.WinRate(), turkish) : "–",
+        std::to_string(s.bestStreak),
+        decided ? stats_text::Decimal(s.PistiPerMatch(), turkish) : "–",
+        decided ? stats_text::Decimal(s.AverageScore(), turkish) : "–"};
+    for (std::size_t r = 0; r < kSummaryRows; ++r) SetText(nodes.cells[r][c], values[r]);
+  }
+  SetText(nodes.winRateCaption, Tr("Kazanma oranı · son 50 maç", "Win rate · last 50 matches"));
+  SetText(nodes.scoresCaption, Tr("Skorlar · son 20 maç", "Scores · last 20 matches"));
+  SetText(nodes.legendPlayer, Tr("Sen", "You"));
+  SetText(nodes.legendOpponent, Tr("Rakip", "Opponent"));
+  SetSprite(nodes.winRateChart, WinRatePath(records));
+  SetSprite(nodes.scoresChart, ScoresPath(records));
+}
+
+void StatsManager::FillList(const std::vector<MatchRecord>& records) {
+  const bool turkish = Prefs().Turkish();
+  const std::array<std::string_view, 5> heads{Tr("Tarih", "Date"), Tr("Sonuç", "Result"), Tr("Skor", "Score"),
+                                              Tr("Seviye", "Level"), Tr("El #", "Deal #")};
+  for (std::size_t i = 0; i < heads.size(); ++i) SetText(nodes.listHeads[i], heads[i]);
+  const auto now = static_cast<std::int64_t>(std::time(nullptr));
+  for (std::size_t i = 0; i < kListRows; ++i) {
+    const Row& row = nodes.rows[i];
+    const bool shown = i < records.size();
+    Show(row.plate, shown);
+    if (!shown) continue;
+    const MatchRecord& r = records[i];
+    listed_.push_back(r.number);
+    SetText(row.date, stats_text::Date(r.endedAt, now, turkish));
+    SetText(row.result, stats_text::Result(r.result, turkish));
+    Colour(row.result, r.Won() ? kWonColor : r.Decided() ? kLostColor : kLeftColor);
+    SetText(row.score, stats_text::Score(r));
+    SetText(row.difficulty, stats_text::Difficulty(r.difficulty, turkish));
+    SetText(row.deal, DealCode(r.number));
+    if (row.replay) SetText(row.replay->Child("Txt"), Tr("Tekrar", "Replay"));
+  }
+}
+
+}  // namespace game
