@@ -266,7 +266,8 @@ bool SqlitePreferences::PersistTable(std::string_view name, const std::vector<st
   if (status.ok() && sqlite::BindText(info.get(), 1, name) != SQLITE_OK) status = sqlite::Failure(db, SQLITE_ERROR);
   while (status.ok() && sqlite3_step(info.get()) == SQLITE_ROW) present.push_back(sqlite::ColumnText(info.get(), 0));
   if (status.ok() && present.empty()) {
-    std::string sql = "CREATE TABLE " + Quoted(name) + "(";
+    // Another program may make the same table at the same moment; either one makes it.
+    std::string sql = "CREATE TABLE IF NOT EXISTS " + Quoted(name) + "(";
     for (std::size_t i = 0; i < table.columns.size(); ++i) sql += (i ? ", " : "") + Quoted(table.columns[i]);
     status = sqlite::RunOnce(db, sql + ")");
   } else {
@@ -277,6 +278,8 @@ bool SqlitePreferences::PersistTable(std::string_view name, const std::vector<st
     }
   }
   if (status.ok()) status = LoadRows(std::string(name), table);
+  // Whoever made the rows may have versioned them since this store opened.
+  if (status.ok()) status = LoadUserVersion(MemoryUserVersion());
   if (!status.ok()) {
     Report("make the table \"" + std::string(name) + "\" in", status);
     return false;

@@ -103,8 +103,8 @@ MatchRecord RecordOfMatch(const AppState& state, std::string_view result, int ta
 void MatchHistory::Open() {
   if (opened_) return;
   opened_ = true;
-  const int version = store_.UserVersion();
   store_.DeclareTable(kTable, MatchColumns());
+  const int version = store_.UserVersion();
   if (version > kSchemaVersion) {
     // A newer game's table: its rows are shown as far as they read, and nothing is added to it.
     readOnly_ = true;

@@ -9,6 +9,7 @@
 #include "e2e_support.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "game/core/match_history.h"
 #include "json_lite.h"
 
 namespace {
@@ -58,6 +59,9 @@ TEST(StoreBinary, TwoSimulatorsOnOneFolderLoseNoCount) {
   EXPECT_EQ(store->GetInt("Game Count"), 120);
   EXPECT_EQ(store->GetInt("Win Count"), Field(a, "playerWins") + Field(b, "playerWins")) << a << b;
   EXPECT_EQ(store->GetInt("Pisti Count"), Field(a, "playerPisti") + Field(b, "playerPisti")) << a << b;
+  // Both made the history table at about the same moment; every match of both is in it.
+  store->DeclareTable(game::MatchHistory::kTable, game::MatchColumns());
+  EXPECT_EQ(store->Rows(game::MatchHistory::kTable).size(), 120u);
 }
 
 TEST(StoreBinary, ASecondWindowOnTheSameFolderSaysTheGameIsOpenAndLeavesTheStoreAlone) {
