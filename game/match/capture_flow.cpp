@@ -1,6 +1,7 @@
 #include "game/match/capture_flow.h"
 
 #include "game/core/sound_manager.h"
+#include "game/match/card_code.h"
 #include "game/match/rules.h"
 #include "game/match/score_manager.h"
 #include "game/table/pisti_animation.h"
@@ -22,14 +23,12 @@ constexpr float kStackBounceSeconds = 0.1f;
 // Touches and the bot stay held back this long after the new-hand test or the pile's flight.
 constexpr double kTakenReleaseSeconds = 0.3;
 constexpr double kAnimReleaseSeconds = 0.3;
-
-bool IsSide(const std::string& side) { return side == "player" || side == "opponent"; }
 }  // namespace
 
 void CaptureFlow::GameControl() {
   TableState& table = Table();
-  const std::string kind = CaptureKind(table.cardsInTheMiddle);
-  if (kind.empty()) {
+  const Capture kind = CaptureKind(table.cardsInTheMiddle);
+  if (kind == Capture::None) {
     StartRoutine(TakenCardProtection());
     return;
   }
@@ -37,20 +36,19 @@ void CaptureFlow::GameControl() {
   TakenCardAction(kind, table.takenBy);
 }
 
-void CaptureFlow::TakenCardAction(const std::string& state, const std::string& takeBy) {
-  const bool known = state == "normal" || state == "pisti" || state == "pistiJack";
-  if (!known || !IsSide(takeBy)) return;
+int CaptureFlow::TakenCardAction(Capture kind, const std::string& takeBy) {
+  if (kind == Capture::None || !IsSide(takeBy)) return 0;
   TableState& table = Table();
   ScoreState& score = State().score;
-  const bool player = takeBy == "player";
+  const bool player = takeBy == kPlayerSide;
   const int pile = static_cast<int>(table.thrownCards.size());
   (player ? score.playerCardCount : score.opponentCardCount) += pile;
-  const int scoreBefore = player ? score.playerScore : score.opponentScore;
   ScoreManager& scores = Get<ScoreManager>();
   auto* threeCards = TryGet<ThreeCardManager>();
   auto* pisti = TryGet<PistiAnimation>();
 
-  if (state == "normal") {
+  int credited = 0;
+  if (kind == Capture::Normal) {
     if (player) StartRoutine(PlayerTakenCardAnim());
     if (table.firstThree) {
       // The three face-down first cards join the first capture of the deal.
@@ -61,6 +59,7 @@ void CaptureFlow::TakenCardAction(const std::string& state, const std::string& t
       if (threeCards) threeCards->ThreeCardIconToggle(false);
     }
     if (!player || rules_.playerCaptureEndsFirstThree) table.firstThree = false;
+    credited = CapturePoints(kind, score.scoreInTheMiddle);
     if (player) {
       table.lastTaken = "player";
       scores.AddPlayersScore("player");
@@ -69,23 +68,19 @@ void CaptureFlow::TakenCardAction(const std::string& state, const std::string& t
       scores.AddPlayersScore("opponent");
       table.lastTaken = "opponent";
     }
-  } else if (state == "pisti") {
-    StartRoutine(TakenCardAnim(takeBy));
-    if (pisti) StartRoutine(pisti->PistiAnim(takeBy));
-    scores.AddPistiScore(takeBy, "normal");
-    table.lastTaken = takeBy;
   } else {
+    // A pişti starts its pile on its way before its badge, a jack pişti after.
+    if (kind == Capture::Pisti) StartRoutine(TakenCardAnim(takeBy));
     if (pisti) StartRoutine(pisti->PistiAnim(takeBy));
-    StartRoutine(TakenCardAnim(takeBy));
-    scores.AddPistiScore(takeBy, "jack");
+    if (kind == Capture::PistiJack) StartRoutine(TakenCardAnim(takeBy));
+    credited = CapturePoints(kind, score.scoreInTheMiddle);
+    scores.AddPistiScore(takeBy, kind);
     table.lastTaken = takeBy;
   }
 
   // The final pile of a deal is reported with the deal's end, not as a capture.
-  if (!table.lastProtection) {
-    const int credited = (player ? score.playerScore : score.opponentScore) - scoreBefore;
-    Ctx().trace.Capture(Now(), takeBy, state, pile, credited);
-  }
+  if (!table.lastProtection) Ctx().trace.Capture(Now(), takeBy, std::string(CaptureName(kind)), pile, credited);
+  return credited;
 }
 
 engine::Routine CaptureFlow::PlayerTakenCardAnim() { return TakenCardAnim("player"); }
@@ -168,13 +163,8 @@ void CaptureFlow::SettleDeal() {
   ScoreState& score = State().score;
   const std::string lastTaken = table.lastTaken;
   const int finalCards = IsSide(lastTaken) ? static_cast<int>(table.thrownCards.size()) : 0;
-  const int takerBefore = lastTaken == "player" ? score.playerScore : score.opponentScore;
-  TakenCardAction("normal", lastTaken);
-  const int finalPoints =
-      IsSide(lastTaken) ? (lastTaken == "player" ? score.playerScore : score.opponentScore) - takerBefore : 0;
-  const std::string bonus = score.playerCardCount > score.opponentCardCount   ? "player"
-                            : score.opponentCardCount > score.playerCardCount ? "opponent"
-                                                                              : "none";
+  const int finalPoints = TakenCardAction(Capture::Normal, lastTaken);
+  const std::string bonus(MostCardsSide(score.playerCardCount, score.opponentCardCount));
   Get<ScoreManager>().GameEndCardScore();
   Ctx().trace.DealEnd(Now(), lastTaken, finalCards, finalPoints, bonus, score.playerScore, score.opponentScore);
 }

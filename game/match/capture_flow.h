@@ -9,6 +9,7 @@
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "game/core/game_controller.h"
+#include "game/match/rules.h"
 #include "game/match/turn_rules.h"
 
 namespace game {
@@ -26,7 +27,9 @@ class CaptureFlow : public GameController {
   CaptureFlow(GameContext& context, Rules rules) : GameController(context), rules_(rules) {}
 
   void GameControl();
-  void TakenCardAction(const std::string& state, const std::string& takeBy);
+  // Credits `takeBy` with a capture of that kind and sends the pile on its way; gives the points
+  // credited (0 for no capture or no side).
+  int TakenCardAction(Capture kind, const std::string& takeBy);
   engine::Routine PlayerTakenCardAnim();
   engine::Routine OpponentTakenCardAnim();
 

@@ -25,4 +25,9 @@ bool SameRank(std::string_view a, std::string_view b);
 // The points a card brings to whoever takes it.
 int CardValue(std::string_view code);
 
+// The two sides: "player" and "opponent". Any other side string makes the operation given it do nothing.
+inline constexpr std::string_view kPlayerSide = "player";
+inline constexpr std::string_view kOpponentSide = "opponent";
+inline constexpr bool IsSide(std::string_view side) { return side == kPlayerSide || side == kOpponentSide; }
+
 }  // namespace game

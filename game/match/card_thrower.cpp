@@ -4,6 +4,7 @@
 
 #include "game/core/sound_manager.h"
 #include "game/match/capture_flow.h"
+#include "game/match/rules.h"
 #include "game/match/score_manager.h"
 #include "game/match/table_deck.h"
 #include "game/match/throw_flight.h"
@@ -59,7 +60,7 @@ void CardThrower::ThrowOpponentCard(const std::string& code) {
   const int picked = Rng().Range(0, static_cast<int>(objects.size()));
   engine::Node* card = objects[static_cast<std::size_t>(picked)].get();
   card->SetName(code);
-  SetSprite(card, CardFacePath(Prefs(), code));
+  SetSprite(card, CardFacePath(Prefs().GetCardStyle(), code));
   Land("opponent", *card, code);
 }
 

@@ -9,16 +9,54 @@ constexpr int kDefaultTarget = 51;
 constexpr int kLongTarget = 101;
 }  // namespace
 
-std::string CaptureKind(const std::vector<std::string>& middle) {
+std::string_view CaptureName(Capture kind) {
+  switch (kind) {
+    case Capture::Normal: return kNormalCapture;
+    case Capture::Pisti: return kPistiCapture;
+    case Capture::PistiJack: return kJackPistiCapture;
+    case Capture::None: break;
+  }
+  return "";
+}
+
+Capture CaptureKind(const std::vector<std::string>& middle) {
   const std::size_t n = middle.size();
-  if (n < 2) return "";
+  if (n < 2) return Capture::None;
   const std::string& top = middle[n - 1];
   const std::string& below = middle[n - 2];
   const bool sameRank = SameRank(top, below);
-  if (!sameRank && !IsJack(top)) return "";
-  if (n != 2) return "normal";
-  if (IsJack(below)) return "pistiJack";
-  return sameRank ? "pisti" : "normal";
+  if (!sameRank && !IsJack(top)) return Capture::None;
+  if (n != 2) return Capture::Normal;
+  if (IsJack(below)) return Capture::PistiJack;
+  return sameRank ? Capture::Pisti : Capture::Normal;
+}
+
+int CapturePoints(Capture kind, int pilePoints) {
+  switch (kind) {
+    case Capture::Normal: return pilePoints;
+    case Capture::Pisti: return kPistiPoints;
+    case Capture::PistiJack: return kJackPistiPoints;
+    case Capture::None: break;
+  }
+  return 0;
+}
+
+std::string_view MostCardsSide(int playerCards, int opponentCards) {
+  if (playerCards > opponentCards) return "player";
+  if (opponentCards > playerCards) return "opponent";
+  return "none";
+}
+
+std::string CardFacePath(std::string_view cardStyle, std::string_view code) {
+  std::string path = "Images/Cards/";
+  path.append(cardStyle).append("/").append(code);
+  return path;
+}
+
+std::string CardBackPath(std::string_view cardColor) {
+  std::string path = "Images/Cards/BackofCards/";
+  path.append(cardColor).append("Back");
+  return path;
 }
 
 int MatchTarget(std::string_view storedLength) {
@@ -34,10 +72,10 @@ std::string MatchOutcome(int playerScore, int opponentScore, int target) {
 }
 
 ScoreColours ScoreColorChange(int sideScore, int otherScore, int target) {
-  if (sideScore < target) return {"white", "keep"};
-  if (sideScore > otherScore) return {"gold", "white"};
-  if (sideScore == otherScore) return {"white", "white"};
-  return {"white", "gold"};
+  if (sideScore < target) return {ScoreColour::White, ScoreColour::Keep};
+  if (sideScore > otherScore) return {ScoreColour::Gold, ScoreColour::White};
+  if (sideScore == otherScore) return {ScoreColour::White, ScoreColour::White};
+  return {ScoreColour::White, ScoreColour::Gold};
 }
 
 }  // namespace game

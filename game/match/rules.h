@@ -2,7 +2,8 @@
 // A thrown card takes the whole middle pile when it has the rank of the card below it, or when it is a
 // jack. Taking a lone card with a card of its rank is a pişti, worth 10 points instead of the pile's card
 // points; a jack thrown on a lone jack is a jack pişti, worth 25. A jack on a lone card of another rank,
-// and any capture of a bigger pile, is a normal capture. A match ends at the end of a deal once a side
+// and any capture of a bigger pile, is a normal capture, worth the pile's card points. At the end of a
+// deal the side that took more cards gets 3 points more. A match ends at the end of a deal once a side
 // has reached the target and the scores differ.
 
 #include <string>
@@ -11,9 +12,32 @@
 
 namespace game {
 
-// The capture made by the last code of `middle` (the card just thrown) on the one before it:
-// "" (no capture), "normal", "pisti" or "pistiJack".
-std::string CaptureKind(const std::vector<std::string>& middle);
+// What a throw captures.
+enum class Capture { None, Normal, Pisti, PistiJack };
+
+// The names the capture kinds go by in the trace.
+inline constexpr std::string_view kNormalCapture = "normal";
+inline constexpr std::string_view kPistiCapture = "pisti";
+inline constexpr std::string_view kJackPistiCapture = "pistiJack";
+// The capture's name: "normal", "pisti", "pistiJack", and "" for none.
+std::string_view CaptureName(Capture kind);
+
+// The capture made by the last code of `middle` (the card just thrown) on the one before it.
+Capture CaptureKind(const std::vector<std::string>& middle);
+
+inline constexpr int kPistiPoints = 10;
+inline constexpr int kJackPistiPoints = 25;
+// The points a capture credits its taker: a pişti its own points in place of the pile's card points,
+// a normal capture the card points of its pile, no capture nothing.
+int CapturePoints(Capture kind, int pilePoints);
+
+inline constexpr int kMostCardsBonus = 3;
+// The side that took more cards in a deal and gets the bonus: "player", "opponent", or "none" on a tie.
+std::string_view MostCardsSide(int playerCards, int opponentCards);
+
+// A card's picture in the chosen style, and the back of the chosen colour.
+std::string CardFacePath(std::string_view cardStyle, std::string_view code);
+std::string CardBackPath(std::string_view cardColor);
 
 // The points a match is played to, from the stored match length: 101 for "101", else 51.
 int MatchTarget(std::string_view storedLength);
@@ -21,10 +45,11 @@ int MatchTarget(std::string_view storedLength);
 // "won" or "lost" for the player when the match is decided, "" while it goes on.
 std::string MatchOutcome(int playerScore, int opponentScore, int target);
 
-// Colours of two score labels: "white", "gold", or "keep" to leave the label as it is.
+// The colour a score label takes; Keep leaves it as it is.
+enum class ScoreColour { White, Gold, Keep };
 struct ScoreColours {
-  std::string side;
-  std::string other;
+  ScoreColour side;
+  ScoreColour other;
 };
 
 // Recolours after `side` scored: a side at or above the target that leads shows gold.

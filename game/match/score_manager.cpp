@@ -10,11 +10,6 @@ namespace {
 // A label that changes bounces up and back.
 constexpr float kBounceScale = 1.5f;
 constexpr float kBounceSeconds = 0.1f;
-// Points of a pişti and of a jack pişti, in place of the pile's card points.
-constexpr int kPistiPoints = 10;
-constexpr int kJackPistiPoints = 25;
-// The side that took more cards in a deal.
-constexpr int kMostCardsBonus = 3;
 // The taken-card counters go back to 0 a moment after the bonus.
 constexpr double kTakenCountResetSeconds = 0.5;
 // The floating "+N": it appears, rises above its score, grows and fades in, then goes.
@@ -29,12 +24,10 @@ constexpr double kGreenLingerSeconds = 0.8;
 constexpr int kGreenNameMin = 1000;
 constexpr int kGreenNameMaxExclusive = 9999;
 
-bool IsSide(const std::string& side) { return side == "player" || side == "opponent"; }
-
-void Colour(engine::Node* label, const std::string& colour) {
-  if (!label || colour == "keep") return;
+void Colour(engine::Node* label, ScoreColour colour) {
+  if (!label || colour == ScoreColour::Keep) return;
   if (!label->text) label->text.emplace();
-  label->text->color = colour == "gold" ? ScoreManager::kGold : ScoreManager::kWhite;
+  label->text->color = colour == ScoreColour::Gold ? ScoreManager::kGold : ScoreManager::kWhite;
 }
 }  // namespace
 
@@ -72,11 +65,11 @@ void ScoreManager::AddPlayersScore(const std::string& byWho) {
   ScoreColorChange(byWho);
 }
 
-void ScoreManager::AddPistiScore(const std::string& byWho, const std::string& condition) {
-  if (!IsSide(byWho)) return;
+void ScoreManager::AddPistiScore(const std::string& byWho, Capture kind) {
+  if (!IsSide(byWho) || (kind != Capture::Pisti && kind != Capture::PistiJack)) return;
   ScoreState& score = State().score;
-  const bool player = byWho == "player";
-  const int points = condition == "normal" ? kPistiPoints : kJackPistiPoints;
+  const bool player = byWho == kPlayerSide;
+  const int points = CapturePoints(kind, score.scoreInTheMiddle);
   // The card points lying in a pişti pile are dropped.
   score.scoreInTheMiddle = 0;
   int& sideScore = player ? score.playerScore : score.opponentScore;
@@ -91,13 +84,14 @@ void ScoreManager::AddPistiScore(const std::string& byWho, const std::string& co
 
 void ScoreManager::GameEndCardScore() {
   ScoreState& score = State().score;
-  if (score.playerCardCount != score.opponentCardCount) {
-    const bool player = score.playerCardCount > score.opponentCardCount;
+  const std::string_view bonusSide = MostCardsSide(score.playerCardCount, score.opponentCardCount);
+  if (IsSide(bonusSide)) {
+    const bool player = bonusSide == kPlayerSide;
     int& sideScore = player ? score.playerScore : score.opponentScore;
     sideScore += kMostCardsBonus;
     engine::Node* label = player ? playerScoreCounter : opponentScoreCounter;
     Bounce(label);
-    StartRoutine(ScoreGreenAnim(kMostCardsBonus, player ? "player" : "opponent"));
+    StartRoutine(ScoreGreenAnim(kMostCardsBonus, std::string(bonusSide)));
     SetText(label, std::to_string(sideScore));
   }
   StartRoutine(EndGameTakenCards());

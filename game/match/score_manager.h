@@ -7,6 +7,7 @@
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "game/core/game_controller.h"
+#include "game/match/rules.h"
 
 namespace game {
 
@@ -18,7 +19,8 @@ class ScoreManager : public GameController {
   void FirstThreeCardsValue(const engine::Node& pickedCard);
   void AddMiddleScore();
   void AddPlayersScore(const std::string& byWho);
-  void AddPistiScore(const std::string& byWho, const std::string& condition);
+  // Credits a pişti or a jack pişti in place of the pile's card points; other kinds credit nothing.
+  void AddPistiScore(const std::string& byWho, Capture kind);
   void GameEndCardScore();
 
   engine::Node* scoreMiddleCounter = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/match/deal.h"
+#include "game/match/rules.h"
 #include "game/table/table_layout.h"
 
 namespace game {
@@ -25,14 +26,6 @@ std::string PopFront(Codes& list) {
 }
 }  // namespace
 
-std::string CardFacePath(const PlayerPrefs& prefs, const std::string& code) {
-  return "Images/Cards/" + prefs.GetCardStyle() + "/" + code;
-}
-
-std::string CardBackPath(const PlayerPrefs& prefs) {
-  return "Images/Cards/BackofCards/" + prefs.GetCardColor() + "Back";
-}
-
 void TableDeck::GenerateCards() {
   TableState& table = Table();
   if (table.playerCardList.empty()) {
@@ -51,7 +44,7 @@ void TableDeck::DealFirstFour() {
   for (int i = 0; i < kMiddleSize && !table.firstFourList.empty(); ++i) {
     engine::Node& card = CreateCard(PopFront(table.firstFourList));
     // Three lie face down under the fourth, which the layout turns up when it lands.
-    SetSprite(&card, CardBackPath(Prefs()));
+    SetSprite(&card, CardBackPath(Prefs().GetCardColor()));
     table.cardsInMiddle.push_back(&card);
   }
 }
@@ -61,7 +54,7 @@ void TableDeck::DealPlayerCards() {
   for (int i = 0; i < kHandSize && !table.playerCardList.empty(); ++i) {
     engine::Node& card = CreateCard(PopFront(table.playerCardList));
     // It waits on the deck face down; the layout turns it up when it reaches the hand.
-    SetSprite(&card, CardBackPath(Prefs()));
+    SetSprite(&card, CardBackPath(Prefs().GetCardColor()));
     table.playerCards.push_back(&card);
   }
 }
@@ -72,7 +65,7 @@ void TableDeck::DealOpponentCards() {
     // The opponent's codes live only in its hand list until a throw ties one to an object.
     PopFront(table.opponentCardList);
     engine::Node& card = CreateCard(kUnknownCard);
-    SetSprite(&card, CardBackPath(Prefs()));
+    SetSprite(&card, CardBackPath(Prefs().GetCardColor()));
     table.opponentCards.push_back(&card);
   }
 }

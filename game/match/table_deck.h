@@ -49,8 +49,5 @@ class TableDeck : public GameController {
   engine::Node* FindPlayerCard(const std::string& code) const;
 };
 
-// Resource paths of the card pictures in the stored style and colour.
-std::string CardFacePath(const PlayerPrefs& prefs, const std::string& code);
-std::string CardBackPath(const PlayerPrefs& prefs);
 
 }  // namespace game

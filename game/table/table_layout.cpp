@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/sound_manager.h"
+#include "game/match/rules.h"
 #include "game/match/score_manager.h"
 #include "game/match/table_deck.h"
 
@@ -135,7 +136,7 @@ void TableLayout::AlignTheCards() {
 void TableLayout::TurnUpOnArrival(engine::Sequence& layout, engine::Node& card) {
   const engine::NodeRef dealt(&card);
   layout.AppendCallback([this, dealt] {
-    if (dealt) SetSprite(dealt.get(), CardFacePath(Prefs(), dealt->Name()));
+    if (dealt) SetSprite(dealt.get(), CardFacePath(Prefs().GetCardStyle(), dealt->Name()));
   });
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "game/match/rules.h"
 #include "game/profile/player_profile_manager.h"
 
 namespace game {
@@ -35,9 +36,9 @@ void ThemeManager::PickRoomTheme() {
   SetSprite(opponentCardContainer, "Images/GameThemes/CardContainer" + Prefs().GetBoardTheme());
   SetSprite(playerInfoBar, "Images/GameThemes/PlayerBar" + Prefs().GetBoardTheme());
   SetSprite(opponentInfoBar, "Images/GameThemes/PlayerBar" + Prefs().GetBoardTheme());
-  SetSprite(cardPlaceholder, "Images/Cards/BackofCards/" + Prefs().GetCardColor() + "Back");
-  SetSprite(playerCollection, "Images/Cards/BackofCards/" + Prefs().GetCardColor() + "Back");
-  SetSprite(opponentCollection, "Images/Cards/BackofCards/" + Prefs().GetCardColor() + "Back");
+  SetSprite(cardPlaceholder, CardBackPath(Prefs().GetCardColor()));
+  SetSprite(playerCollection, CardBackPath(Prefs().GetCardColor()));
+  SetSprite(opponentCollection, CardBackPath(Prefs().GetCardColor()));
   SetSprite(threeCardIcon, ThreeCardIconPath(Prefs()));
 }
 

@@ -1,6 +1,7 @@
 #include "game/table/three_card_manager.h"
 
 #include "game/match/deck_manager.h"
+#include "game/match/rules.h"
 
 namespace game {
 
@@ -31,9 +32,9 @@ engine::Routine ThreeCardManager::ShowThreeCardsIE() {
   SetText(threeCardCaption, Prefs().Turkish() ? "Aldığın kapalı kartlar" : "The face-down cards you took");
   SetSprite(threeCardMark, ThreeCardIconPath(Prefs()));
   const ThreeCardState& cards = State().threeCard;
-  SetSprite(firstCardPos, CardFacePath(Prefs(), cards.firstCard));
-  SetSprite(secondCardPos, CardFacePath(Prefs(), cards.secondCard));
-  SetSprite(thirdCardPos, CardFacePath(Prefs(), cards.thirdCard));
+  SetSprite(firstCardPos, CardFacePath(Prefs().GetCardStyle(), cards.firstCard));
+  SetSprite(secondCardPos, CardFacePath(Prefs().GetCardStyle(), cards.secondCard));
+  SetSprite(thirdCardPos, CardFacePath(Prefs().GetCardStyle(), cards.thirdCard));
 }
 
 void ThreeCardManager::HideThreeCards() {

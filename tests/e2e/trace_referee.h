@@ -101,7 +101,7 @@ class TraceReferee {
     s.hand.erase(it);
     middle_.push_back(card);
     toThrow_ = Other(side);
-    pendingCapture_ = game::CaptureKind(middle_);
+    pendingCapture_ = game::CaptureName(game::CaptureKind(middle_));
     pendingSide_ = side;
     return "";
   }

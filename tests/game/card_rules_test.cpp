@@ -60,7 +60,39 @@ TEST(CardRulesTest, CaptureKindDecidedByTheLastTwoCards) {
       {"first throw of a deal with a jack", {"C02", "H03", "S04", "D07", "C10"}, "normal"},
       {"first throw of a deal matching a face-down card", {"C02", "H03", "S04", "D07", "C02"}, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(CaptureKind(c.middle), c.kind) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(CaptureName(CaptureKind(c.middle)), c.kind) << c.name;
+}
+
+TEST(CardRulesTest, ACaptureCreditsItsPileOrThePistisOwnPoints) {
+  struct Case {
+    Capture kind;
+    int pilePoints;
+    int credited;
+  };
+  const Case cases[] = {
+      {Capture::Normal, 0, 0},  {Capture::Normal, 6, 6},     {Capture::Pisti, 0, 10},
+      {Capture::Pisti, 2, 10},  {Capture::PistiJack, 2, 25}, {Capture::None, 4, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CapturePoints(c.kind, c.pilePoints), c.credited) << CaptureName(c.kind) << " on " << c.pilePoints;
+  }
+}
+
+TEST(CardRulesTest, TheBonusGoesToTheSideWithMoreCardsAndToNobodyOnATie) {
+  struct Case {
+    int player;
+    int opponent;
+    const char* side;
+  };
+  const Case cases[] = {{27, 25, "player"}, {20, 32, "opponent"}, {26, 26, "none"}, {0, 0, "none"}, {1, 0, "player"}};
+  for (const Case& c : cases) EXPECT_EQ(MostCardsSide(c.player, c.opponent), c.side) << c.player << ":" << c.opponent;
+}
+
+TEST(CardRulesTest, CardPicturesFollowTheStoredStyleAndColour) {
+  EXPECT_EQ(CardFacePath("Classic", "D09"), "Images/Cards/Classic/D09");
+  EXPECT_EQ(CardFacePath("New", "S10"), "Images/Cards/New/S10");
+  EXPECT_EQ(CardBackPath("Blue"), "Images/Cards/BackofCards/BlueBack");
+  EXPECT_EQ(CardBackPath("Red"), "Images/Cards/BackofCards/RedBack");
 }
 
 TEST(CardRulesTest, MatchEndsOnlyWithATargetReachedAndAWinner) {
@@ -86,16 +118,17 @@ TEST(CardRulesTest, ScoreColoursFollowTheFourCases) {
     int side;
     int other;
     int target;
-    std::string sideColour;
-    std::string otherColour;
+    ScoreColour sideColour;
+    ScoreColour otherColour;
   };
+  constexpr ScoreColour kWhite = ScoreColour::White, kGold = ScoreColour::Gold, kKeep = ScoreColour::Keep;
   const Case cases[] = {
-      {50, 60, 51, "white", "keep"},   // below the target: the other label keeps its colour
-      {0, 0, 51, "white", "keep"},     //
-      {51, 40, 51, "gold", "white"},   // reached and leads
-      {60, 60, 51, "white", "white"},  // reached, level
-      {55, 60, 51, "white", "gold"},   // reached, but the other leads
-      {101, 100, 101, "gold", "white"}, {100, 120, 101, "white", "keep"},
+      {50, 60, 51, kWhite, kKeep},   // below the target: the other label keeps its colour
+      {0, 0, 51, kWhite, kKeep},     //
+      {51, 40, 51, kGold, kWhite},   // reached and leads
+      {60, 60, 51, kWhite, kWhite},  // reached, level
+      {55, 60, 51, kWhite, kGold},   // reached, but the other leads
+      {101, 100, 101, kGold, kWhite}, {100, 120, 101, kWhite, kKeep},
   };
   for (const Case& c : cases) {
     const ScoreColours colours = ScoreColorChange(c.side, c.other, c.target);

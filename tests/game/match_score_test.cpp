@@ -46,21 +46,22 @@ TEST_F(ScoreTest, OnlyCardsWithPointsRaiseAndBounceTheMiddleScore) {
 
 TEST_F(ScoreTest, PistiCreditsItsOwnPointsAndDropsThePilesPoints) {
   const struct {
-    const char* condition;
+    Capture kind;
     int gained;
-  } cases[] = {{"normal", 10}, {"jack", 25}};
+  } cases[] = {{Capture::Pisti, 10}, {Capture::PistiJack, 25}, {Capture::Normal, 0}};
   for (const auto& c : cases) {
     const int before = state_.score.playerScore;
     state_.score.scoreInTheMiddle = 2;  // two aces, or two jacks
-    Scores().AddPistiScore("player", c.condition);
-    EXPECT_EQ(state_.score.playerScore - before, c.gained) << c.condition;
+    Scores().AddPistiScore("player", c.kind);
+    EXPECT_EQ(state_.score.playerScore - before, c.gained) << CaptureName(c.kind);
+    if (c.gained == 0) continue;  // what is no pişti leaves the middle alone
     EXPECT_EQ(state_.score.scoreInTheMiddle, 0);
     EXPECT_EQ(TextOf("MiddleScore"), "0");
     EXPECT_EQ(TextOf("playerScoreCounter"), std::to_string(state_.score.playerScore));
   }
   // Sides other than the two change nothing.
   state_.score.scoreInTheMiddle = 4;
-  Scores().AddPistiScore("", "normal");
+  Scores().AddPistiScore("", Capture::Pisti);
   Scores().AddPlayersScore("bot");
   EXPECT_EQ(state_.score.scoreInTheMiddle, 4);
   EXPECT_EQ(state_.score.opponentScore, 0);
