@@ -1,5 +1,7 @@
 #include "game/match/deck_end_manager.h"
 
+#include "game/table/three_card_manager.h"
+
 #include <string>
 #include <utility>
 
@@ -27,6 +29,7 @@ engine::Routine DeckEndManager::DeckEndPopup() {
 }
 
 void DeckEndManager::DeckEndPopupContent() {
+  if (auto* threeCards = TryGet<ThreeCardManager>()) threeCards->CloseForPopup();
   SetText(titleTxt, Tr("Deste Sonu", "Turn End"));
   SetText(dealCardsTxt, Tr("Yeni Deste", "New Deck"));
   const ScoreState& score = State().score;

@@ -10,6 +10,11 @@ namespace build = engine::build;
 
 using build::Px;
 
+namespace {
+constexpr float kLevelUpDimmer = 0.94f;
+constexpr float kTapToCloseY = -380;
+}  // namespace
+
 void BuildTutorialOffer(engine::Engine& engine, engine::Node& root, LandingPageManager& landing) {
   engine::Node& dimmer = build::Dimmer(root, "tutorialBlack");
   dimmer.layer = "Popup";
@@ -34,7 +39,8 @@ void BuildTutorialOffer(engine::Engine& engine, engine::Node& root, LandingPageM
 }
 
 void BuildLevelUpPopup(engine::Engine& engine, engine::Node& root, LandingPageManager& landing) {
-  engine::Node& dimmer = build::Dimmer(root, "levelBlack", 0.8f);
+  // The popup has no panel of its own: its dimmer is dark enough that nothing of the lobby shows.
+  engine::Node& dimmer = build::Dimmer(root, "levelBlack", kLevelUpDimmer);
   dimmer.layer = "Popup";
   dimmer.order = kLevelUpOrder;
   build::MakeButton(dimmer, [&landing] { landing.ClaimLevelUpButton(); });
@@ -52,7 +58,8 @@ void BuildLevelUpPopup(engine::Engine& engine, engine::Node& root, LandingPageMa
   // The words under the star come in the stored language when the popup opens.
   engine::Node& words = build::Group(popup, "LowerText", 0, Px(-300));
   words.size = {Px(760), Px(200)};
-  landing.tapToClose = &ShadowText(popup, "tapToClose", "", 46, kCream, 0, Px(-540), Px(800));
+  // The hint stays where it is while the popup grows in, between the words and the play button.
+  landing.tapToClose = &ShadowText(dimmer, "tapToClose", "", 46, kCream, 0, Px(kTapToCloseY), Px(800));
   landing.tapToClose->SetActive(false);
 }
 

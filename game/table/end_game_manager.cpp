@@ -10,6 +10,7 @@
 #include "game/profile/player_profile_manager.h"
 #include "game/services/ads_manager.h"
 #include "game/services/review_controller.h"
+#include "game/table/three_card_manager.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ engine::Routine EndGameManager::GameWonPopup(int playerScore, int playerPisti, i
   State().logic.gameEnd = true;
   co_await engine::Wait{kOpenDelaySeconds};
 
+  if (auto* threeCards = TryGet<ThreeCardManager>()) threeCards->CloseForPopup();
   StartRoutine(ConfettiAnim(GetScreen(), celebration));
   SetText(win.playAgainLabel, Tr("Tekrar Oyna", "Play Again"));
   ShowNode(win.playerLevel);
@@ -57,6 +59,7 @@ engine::Routine EndGameManager::GameLostPopup(int playerScore, int playerPisti, 
   State().logic.gameEnd = true;
   co_await engine::Wait{kOpenDelaySeconds};
 
+  if (auto* threeCards = TryGet<ThreeCardManager>()) threeCards->CloseForPopup();
   ShowNode(lose.playerLevel);
   ShowNode(lose.opponentLevel);
   SetText(lose.playAgainLabel, Tr("Tekrar Oyna", "Play Again"));

@@ -52,6 +52,10 @@ engine::Routine ThreeCardManager::HideThreeCardsIE() {
   State().threeCard.threeCardProtection = true;
 }
 
+void ThreeCardManager::CloseForPopup() {
+  if (ThreeCardContainer && ThreeCardContainer->Active()) HideThreeCards();
+}
+
 void ThreeCardManager::ThreeCardIconToggle(bool state) {
   if (threeCardIcon) threeCardIcon->SetActive(state);
 }

@@ -31,6 +31,8 @@ class ThreeCardManager : public GameController, public ThreeCardOverlayNodes {
   // The overlay's close control.
   void HideThreeCards();
   void ThreeCardIconToggle(bool state);
+  // A popup that opens over the table closes the overlay first, as the player would.
+  void CloseForPopup();
   engine::Routine ShowThreeCardsIE();
 
   engine::Node* threeCardIcon = nullptr;

@@ -5,11 +5,13 @@
 #include "game/core/popup.h"
 #include "game/core/sound_manager.h"
 #include "game/profile/player_profile_manager.h"
+#include "game/table/three_card_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace game {
 
 void EndGameManagerTutorial::GameWonPopup() {
+  if (auto* threeCards = TryGet<ThreeCardManager>()) threeCards->CloseForPopup();
   if (endGameProtector) endGameProtector->SetActive(false);
   StartRoutine(WinTitleAnim(GetScreen(), celebration, kTitleWaitSeconds));
   StartRoutine(ConfettiAnim(GetScreen(), celebration));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,35 @@ TEST_F(LobbyLayoutTest, EverySettingsRowLiesInsideThePanelBodyInBothLanguages) {
       }
     }
   }
+}
+
+TEST_F(LobbyLayoutTest, TheLevelUpPopupHidesTheLobbyAndItsHintStaysOffThePlayButton) {
+  prefs_.SetInt("Pisti Count", 25);
+  prefs_.SetInt("Last Level", 2);
+  prefs_.SetInt("Win Streak", 12);
+  prefs_.SetInt("Win Streak Pre", 12);
+  prefs_.SetString("Last Game", "done");
+  StartRun();
+  bool opened = false;
+  // Every frame of the opening and a while after.
+  for (int frame = 0; frame < 150; ++frame) {
+    Run(1.0 / 60);
+    const engine::Node* dimmer = Find("levelBlack");
+    if (!dimmer) continue;
+    opened = true;
+    EXPECT_GE(dimmer->image->color.a, 0.9f) << "the lobby shows through";
+    // Nothing of the lobby draws over the dimmer.
+    const auto order = Eng().Current()->GetScene().DrawOrder();
+    for (auto it = std::find(order.begin(), order.end(), dimmer) + 1; it != order.end(); ++it) {
+      std::string path = (*it)->Path();
+      const bool popup = path.rfind("levelPopup", 0) == 0 || path.rfind("levelBlack", 0) == 0;
+      EXPECT_TRUE(popup || !testing::Visible(**it)) << path << " draws over the level-up popup";
+    }
+    if (const engine::Node* hint = Find("tapToClose"); hint && testing::Visible(*hint)) {
+      EXPECT_FALSE(testing::Overlap(BoxOf(*hint), BoxOf(*Find("PlayButton")))) << "frame " << frame;
+    }
+  }
+  EXPECT_TRUE(opened);
 }
 
 // The largest values the lobby can show: level 999 (the next star at 999 too), counters near 2^31

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/match/deck_end_manager.h"
+#include "game/table/end_game_manager.h"
 #include "game/table/pisti_animation.h"
 #include "game/table/theme_manager.h"
 #include "game/table/three_card_manager.h"
@@ -101,6 +103,24 @@ TEST_F(TableLook, NothingDrawsOverThePistiBadgeEvenWithTheThreeCardsShown) {
                 std::find(order.begin(), order.end(), &badge))
           << "the badge is drawn after the overlay's veil";
     }
+  }
+}
+
+TEST_F(TableLook, APopupThatOpensOverTheTableClosesTheThreeCards) {
+  const std::vector<std::string> popups = {"endTurnPopup", "endWinPopup", "endLosePopup"};
+  for (const std::string& popup : popups) {
+    StartMatch();
+    Run(2.5);
+    state_.deck.firstThree = true;
+    Get<ThreeCardManager>().ShowThreeCards();
+    Run(0.6);
+    ASSERT_TRUE(Shown("ThreeCardContainer"));
+    if (popup == "endTurnPopup") Start(Get<DeckEndManager>().DeckEndPopup());
+    if (popup == "endWinPopup") Start(Get<EndGameManager>().GameWonPopup(51, 1, 20, 0));
+    if (popup == "endLosePopup") Start(Get<EndGameManager>().GameLostPopup(20, 0, 51, 1));
+    Run(1.5);
+    EXPECT_TRUE(Shown(popup));
+    EXPECT_FALSE(Shown("ThreeCardContainer")) << popup << " opened over the three cards";
   }
 }
 
