@@ -10,13 +10,9 @@ KeyboardManager::KeyboardManager(GameContext& context, std::vector<PopupKeys> po
                                  TableState* table)
     : GameController(context), popups_(std::move(popups)), backWhenClosed_(std::move(backWhenClosed)), table_(table) {}
 
-KeyboardManager::~KeyboardManager() {
-  if (table_) Ctx().trace.RemoveObserver(this);
-}
-
 void KeyboardManager::Start() {
   GetScreen().SetKeyHandler([this](engine::Key key) { OnKey(key); });
-  if (table_) Ctx().trace.AddObserver(this);
+  if (table_) watch_ = Ctx().trace.Watch(this);
 }
 
 void KeyboardManager::OnKey(engine::Key key) {

@@ -33,7 +33,6 @@ class KeyboardManager : public GameController, private TraceObserver {
 
   KeyboardManager(GameContext& context, std::vector<PopupKeys> popups, std::string backWhenClosed = {},
                   TableState* table = nullptr);
-  ~KeyboardManager() override;
   void Start() override;
 
   void OnKey(engine::Key key);
@@ -58,6 +57,7 @@ class KeyboardManager : public GameController, private TraceObserver {
   TableState* table_;
   int focus_ = 0;
   engine::NodeRef ring_;
+  TraceWatch watch_;  // throws, while this screen lasts
 };
 
 }  // namespace game

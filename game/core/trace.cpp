@@ -30,7 +30,7 @@ void Trace::Write(const std::string& line) {
 void Trace::MatchStart(double t, const std::string& opener, std::optional<std::uint32_t> number) {
   const std::string deal = number ? ",\"deal\":" + engine::JsonString(DealCode(*number)) : "";
   Write(Head(t, "matchStart") + ",\"opener\":" + engine::JsonString(opener) + deal + "}");
-  for (auto* o : observers_) o->OnMatchStart(opener);
+  for (auto* o : *observers_) o->OnMatchStart(opener);
 }
 
 void Trace::Deal(double t, const std::vector<std::string>& middle, const std::vector<std::string>& player,
@@ -47,7 +47,7 @@ void Trace::Hand(double t, const std::vector<std::string>& player, const std::ve
 
 void Trace::Throw(double t, const std::string& side, const std::string& card, const std::vector<std::string>& hand,
                   const std::vector<std::string>& middle) {
-  for (auto* o : observers_) o->OnThrow(side, card);
+  for (auto* o : *observers_) o->OnThrow(side, card);
   if (!sink_) return;
   Write(Head(t, "throw") + ",\"side\":" + engine::JsonString(side) + ",\"card\":" + engine::JsonString(card) +
         ",\"hand\":" + List(hand) + ",\"middle\":" + List(middle) + "}");
@@ -65,7 +65,7 @@ void Trace::DealEnd(double t, const std::string& lastTaken, int finalCards, int 
         ",\"finalCards\":" + std::to_string(finalCards) + ",\"finalPoints\":" + std::to_string(finalPoints) +
         ",\"bonus\":" + engine::JsonString(bonus) + ",\"player\":" + std::to_string(player) +
         ",\"opponent\":" + std::to_string(opponent) + "}");
-  for (auto* o : observers_) o->OnDealEnd();
+  for (auto* o : *observers_) o->OnDealEnd();
 }
 
 void Trace::MatchEnd(double t, const std::string& winner, int player, int opponent, int playerPisti,
@@ -73,7 +73,7 @@ void Trace::MatchEnd(double t, const std::string& winner, int player, int oppone
   Write(Head(t, "matchEnd") + ",\"winner\":" + engine::JsonString(winner) + ",\"player\":" + std::to_string(player) +
         ",\"opponent\":" + std::to_string(opponent) + ",\"playerPisti\":" + std::to_string(playerPisti) +
         ",\"opponentPisti\":" + std::to_string(opponentPisti) + "}");
-  for (auto* o : observers_) o->OnMatchEnd(winner, player, opponent, playerPisti, opponentPisti);
+  for (auto* o : *observers_) o->OnMatchEnd(winner, player, opponent, playerPisti, opponentPisti);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -22,11 +23,44 @@ class TraceObserver {
                           int /*opponentPisti*/) {}
 };
 
+using TraceObservers = std::vector<TraceObserver*>;
+
+// An observer that may end before the trace does (a screen's controller) watches through this:
+// the watch ends with its holder, and does nothing when the trace has already gone.
+class TraceWatch {
+ public:
+  TraceWatch() = default;
+  TraceWatch(std::weak_ptr<TraceObservers> observers, TraceObserver* observer)
+      : observers_(std::move(observers)), observer_(observer) {}
+  TraceWatch(TraceWatch&& other) noexcept { *this = std::move(other); }
+  TraceWatch& operator=(TraceWatch&& other) noexcept {
+    End();
+    observers_ = std::move(other.observers_);
+    observer_ = std::exchange(other.observer_, nullptr);
+    return *this;
+  }
+  TraceWatch(const TraceWatch&) = delete;
+  TraceWatch& operator=(const TraceWatch&) = delete;
+  ~TraceWatch() { End(); }
+
+ private:
+  void End() {
+    if (auto list = observers_.lock()) std::erase(*list, observer_);
+    observers_.reset();
+  }
+  std::weak_ptr<TraceObservers> observers_;
+  TraceObserver* observer_ = nullptr;
+};
+
 class Trace {
  public:
   void SetSink(std::ostream* sink) { sink_ = sink; }
-  void AddObserver(TraceObserver* observer) { observers_.push_back(observer); }
-  void RemoveObserver(TraceObserver* observer) { std::erase(observers_, observer); }
+  // For observers that outlive the trace.
+  void AddObserver(TraceObserver* observer) { observers_->push_back(observer); }
+  [[nodiscard]] TraceWatch Watch(TraceObserver* observer) {
+    observers_->push_back(observer);
+    return TraceWatch(observers_, observer);
+  }
 
   // `number` is the match number, given as "deal" in its readable form; the tutorial's fixed deal
   // has none.
@@ -44,7 +78,7 @@ class Trace {
  private:
   void Write(const std::string& line);
   std::ostream* sink_ = nullptr;
-  std::vector<TraceObserver*> observers_;
+  std::shared_ptr<TraceObservers> observers_ = std::make_shared<TraceObservers>();
 };
 
 }  // namespace game
