@@ -13,6 +13,15 @@ constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kMixingChannels = 16;  // sounds that may overlap
+
+// SDL_mixer does not say which device it opened; it is the one playing. Numbers start at 2 (1
+// stands for SDL's old single device).
+SDL_AudioDeviceID PlayingDevice() {
+  for (SDL_AudioDeviceID id = 2; id < 64; ++id) {
+    if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) return id;
+  }
+  return 0;
+}
 }  // namespace
 
 SdlAudio::SdlAudio(const ClipSource& clips, Log& log) {
@@ -26,6 +35,7 @@ SdlAudio::SdlAudio(const ClipSource& clips, Log& log) {
     return;
   }
   open_ = true;
+  device_ = PlayingDevice();
   Mix_QuerySpec(&frequency_, &format_, &channels_);
   Mix_AllocateChannels(kMixingChannels);
   // The clip source is pure and outlives the sound: the thread only reads it.
@@ -35,6 +45,8 @@ SdlAudio::SdlAudio(const ClipSource& clips, Log& log) {
 SdlAudio::~SdlAudio() {
   if (converting_.valid()) converting_.wait();
   if (open_) {
+    // Closing joins the device's thread, which must not be left waiting for a lock held here.
+    if (held_) SDL_UnlockAudioDevice(device_);
     Mix_HaltChannel(-1);
     for (auto& [name, sound] : sounds_) Mix_FreeChunk(sound.chunk);
     sounds_.clear();
@@ -110,12 +122,17 @@ void SdlAudio::Play(std::string_view clip, float volume) {
 }
 
 void SdlAudio::SetPaused(bool paused) {
-  if (!open_) return;
+  if (paused == held_ || device_ == 0) return;
+  // The channels keep their places. Holding the device's lock keeps its thread waiting for it, so
+  // sound costs no CPU at all while the window is away (a paused device would still stream silence).
   if (paused) {
     Mix_Pause(-1);
+    SDL_LockAudioDevice(device_);
   } else {
+    SDL_UnlockAudioDevice(device_);
     Mix_Resume(-1);
   }
+  held_ = paused;
 }
 
 }  // namespace engine::sdl

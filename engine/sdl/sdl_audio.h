@@ -47,6 +47,8 @@ class SdlAudio : public AudioOutput {
 
   bool subsystemReady_ = false;
   bool open_ = false;
+  SDL_AudioDeviceID device_ = 0;
+  bool held_ = false;  // the device's lock is held: playback waits, where it was
   int frequency_ = 0;
   Uint16 format_ = 0;
   int channels_ = 0;
