@@ -72,6 +72,10 @@ std::string DealCode(MatchNumber number) {
   return code;
 }
 
+std::string DealCaption(MatchNumber number, bool turkish) {
+  return std::string(turkish ? "El #" : "Deal #") + DealCode(number);
+}
+
 std::optional<MatchNumber> ParseMatchNumber(std::string_view text) {
   // The readable form as the game shows it always holds the dash, so digits alone are decimal.
   if (auto decimal = ParseDecimal(text)) return decimal;

@@ -21,6 +21,8 @@ inline constexpr MatchNumber kMatchNumberCount = MatchNumber{1} << 30;
 // The readable form of a match number: six letters and digits in two groups, "7KQ-2MZ". The
 // alphabet leaves out I, L, O and U, so what a player copies by hand reads back the same.
 std::string DealCode(MatchNumber number);
+// The number as the game shows it to a player: "Deal #7KQ-2MZ", in Turkish "El #7KQ-2MZ".
+std::string DealCaption(MatchNumber number, bool turkish);
 // A match number from its decimal digits or its readable form (either case, the dash optional,
 // O read as 0 and I or L as 1; six digits alone read as a decimal number); nullopt for anything
 // else or a number out of range.

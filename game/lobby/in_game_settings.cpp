@@ -29,7 +29,14 @@ void InGameSettings::SetSoundToggle() {
 }
 
 engine::Routine InGameSettings::SettingsPopupToggle() {
-  return popup::Toggle(Tw(), settingBlack, settingPopup, popup::kTable);
+  popup::Steps steps;
+  // Only a match has a deal number; the tutorial's fixed deal has none.
+  steps.opening = [this] {
+    const bool match = TryGet<GameLogic>() != nullptr;
+    if (dealNumberTxt) dealNumberTxt->SetActive(match);
+    if (match) SetText(dealNumberTxt, DealCaption(State().matchNumber.current, Prefs().Turkish()));
+  };
+  return popup::Toggle(Tw(), settingBlack, settingPopup, popup::kTable, std::move(steps));
 }
 
 engine::Routine InGameSettings::SettingsQuestionToggle() {

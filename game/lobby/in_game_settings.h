@@ -17,6 +17,7 @@ struct InGameMenuNodes {
   engine::Node* questionYes = nullptr;
   engine::Node* questionNo = nullptr;
   engine::Node* soundButtonIcon = nullptr;
+  engine::Node* dealNumberTxt = nullptr;  // the match's deal number; hidden off a match
 };
 
 class InGameSettings : public GameController, public InGameMenuNodes {

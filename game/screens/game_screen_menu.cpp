@@ -43,6 +43,7 @@ InGameMenuNodes BuildMenu(engine::Screen& screen, engine::Node& hud, engine::Nod
   build::MakeButton(*n.soundButtonIcon, [&screen] { Menu(screen).SetSoundToggle(); });
   PictureButton(engine, menu, "LeaveButton", "UI/ButtonRound", 200, 200, 1.05f, -0.35f,
                 [&screen] { Menu(screen).QuestionToggleButton(); }, "UI/IconHome", 110);
+  n.dealNumberTxt = &ShadowText(menu, "dealNumberTxt", "", 36, kInk, kLightShadow, 0, 0.5f, 3.f, kMenuOrder);
 
   n.questionBlack = &build::Dimmer(popups, "questionBlack");
   n.questionBlack->order = kQuestionOrder;

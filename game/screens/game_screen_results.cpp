@@ -16,11 +16,13 @@ constexpr float kPanelW = 980 * kPanelShare, kPanelH = 1560 * kPanelShare;
 constexpr float kColumnX = 1.05f;
 // Rows inside the panel, from its centre.
 constexpr float kAvatarY = 1.95f;
-constexpr float kNameY = 1.05f;
-constexpr float kLevelY = 0.4f;
-constexpr float kScoreY = -0.5f;
-constexpr float kPistiY = -1.4f;
+constexpr float kNameY = 1.1f;
+constexpr float kLevelY = 0.5f;
+constexpr float kScoreY = -0.3f;
+constexpr float kPistiY = -1.1f;
+constexpr float kReplayY = -1.72f;
 constexpr float kButtonY = -2.45f;
+constexpr float kDealNumberY = -3.0f;
 constexpr int kOrder = kEndGameOrder;
 // The title ribbon lies across the panel's header band; the crowns stand on it.
 constexpr float kRibbonDrop = 0.3f;
@@ -96,6 +98,11 @@ ResultPopupNodes BuildResult(engine::Screen& screen, engine::Node& popups, const
                                [&screen] { screen.Get<EndGameManager>().PlayAgainButton(); });
   n.playAgainLabel = &ShadowText(*n.playAgain, celebration ? "Txt" : "buttonLoseText", "", 48, kWhite, kDarkShadow,
                                  0, 0, 2.1f, kOrder);
+  // The same deals again, and the number that names them.
+  engine::Node& replay = PictureButton(engine, popup, "ReplayButton", "UI/ButtonBlue", 600, 96, 0, kReplayY,
+                                       [&screen] { screen.Get<EndGameManager>().ReplayButton(); });
+  n.replayLabel = &ShadowText(replay, "Txt", "", 36, kWhite, kDarkShadow, 0, 0.01f, 2.9f, kOrder);
+  n.dealNumber = &ShadowText(popup, "dealNumber", "", 30, kInk, kLightShadow, 0, kDealNumberY, 3.f, kOrder);
 
   return n;
 }

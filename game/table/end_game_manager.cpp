@@ -96,6 +96,11 @@ void EndGameManager::PlayAgainButton() {
   Eng().LoadScreen("Game");
 }
 
+void EndGameManager::ReplayButton() {
+  State().matchNumber.next = State().matchNumber.current;
+  PlayAgainButton();
+}
+
 void EndGameManager::OpenPopup(engine::Node* popup) {
   if (!popup) return;
   popup->SetActive(true);
@@ -115,6 +120,8 @@ void EndGameManager::FillIn(const ResultPopupNodes& labels, int playerScore, int
   SetText(labels.opponentScore, std::to_string(opponentScore));
   SetText(labels.playerPisti, std::to_string(playerPisti));
   SetText(labels.opponentPisti, std::to_string(opponentPisti));
+  SetText(labels.replayLabel, Tr("Bu eli tekrar oyna", "Replay this deal"));
+  SetText(labels.dealNumber, DealCaption(State().matchNumber.current, Prefs().Turkish()));
 }
 
 }  // namespace game

@@ -27,7 +27,8 @@ engine::Routine ConfettiAnim(engine::Screen& screen, WinCelebration pieces);
 void BurstAnim(engine::Tweens& tweens, const WinCelebration& pieces);
 void BounceAnims(engine::Tweens& tweens, engine::Node* element);
 
-// One result popup's scene objects: its title, the two sides' columns and the play-again button.
+// One result popup's scene objects: its title, the two sides' columns, the play-again and replay
+// buttons and the match's deal number.
 struct ResultPopupNodes {
   engine::Node* popup = nullptr;
   engine::Node* title = nullptr;
@@ -43,6 +44,8 @@ struct ResultPopupNodes {
   engine::Node* opponentPisti = nullptr;
   engine::Node* playAgain = nullptr;
   engine::Node* playAgainLabel = nullptr;
+  engine::Node* replayLabel = nullptr;  // on ReplayButton
+  engine::Node* dealNumber = nullptr;
 };
 
 // The win and the loss popups with their shared dimmer, made by the screen builder and handed over whole.
@@ -58,6 +61,8 @@ class EndGameManager : public GameController, public EndGamePopupNodes {
   engine::Routine GameWonPopup(int playerScore, int playerPisti, int opponentScore, int opponentPisti);
   engine::Routine GameLostPopup(int playerScore, int playerPisti, int opponentScore, int opponentPisti);
   void HomeButtonAction();
+  // ReplayButton: another match with this match's number, so the same deals come again.
+  void ReplayButton();
   void PlayAgainButton();
 
  private:

@@ -207,3 +207,38 @@ TEST_F(EndOfMatch, EveryEndAndEveryLeaveAddsOneHistoryRow) {
 }  // namespace
 
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Both popups name the match's deals and offer them again; the in-game menu names them too.
+TEST_F(EndOfMatch, ReplayButtonStartsAMatchOfTheSameNumber) {
+  for (const bool won : {true, false}) {
+    prefs_.SetString("Game Language", won ? "ENG" : "TR");
+    StartMatch();
+    const MatchNumber number = state_.matchNumber.current;
+    const std::string caption = (won ? "Deal #" : "El #") + DealCode(number);
+    Tap("MenuButton", 0.7);
+    EXPECT_EQ(ShadowedTextOf("dealNumberTxt"), caption);
+    Tap("MenuCloseButton", 0.7);
+    won ? Win(1) : Lose(1);
+    Run(1.5);
+    const std::string kind = won ? "endWinPopup" : "endLosePopup";
+    EXPECT_EQ(ShadowedTextOf(kind + "/dealNumber"), caption);
+    EXPECT_EQ(ShadowedTextOf(kind + "/ReplayButton/Txt"), won ? "Replay this deal" : "Bu eli tekrar oyna");
+    engine_->TapNode("ReplayButton");
+    Run(0.1);
+    EXPECT_EQ(engine_->CurrentName(), "Game");
+    EXPECT_FALSE(state_.logic.gameEnd) << "a new match is on";
+    EXPECT_EQ(state_.matchNumber.current, number);
+    // Play again takes a fresh number.
+    won ? Win(1) : Lose(1);
+    Run(1.5);
+    engine_->TapNode("PlayAgainButton");
+    Run(0.1);
+    EXPECT_NE(state_.matchNumber.current, number);
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
