@@ -19,11 +19,19 @@ using expert::Hand;
 using expert::kDeckSize;
 using expert::kMaxHand;
 
-// Early in a deal the search plays this many sampled worlds; it keeps a choice well inside a
-// millisecond, so a simulated match with the expert runs nearly as fast as one without.
-constexpr int kSampledWorlds = 24;
+// Early in a deal the search plays at most this many sampled worlds, which keeps a choice well
+// inside a millisecond, so that a simulated match with the expert runs about as fast as one without.
+constexpr int kSampledWorlds = 40;
+// It stops sooner, after at least this many, once one throw leads every other by more than
+// `kLeadMargin` points beyond `kLeadSpreads` times the spread of the difference.
+constexpr int kFewestWorlds = 6;
+constexpr double kLeadMargin = 0.5;
+constexpr double kLeadSpreads = 2.5;
 // In the last hands every possible other hand is walked when there are at most this many.
 constexpr long long kMaxExactWorlds = 64;
+// When the other hand follows from what has been seen, or nearly (at most this many hands are
+// possible), both sides are played at their best; otherwise the other side is played as people do.
+constexpr long long kMaxBestPlayWorlds = 4;
 // How likely a side is to leave a pile it could take, or to take it with a jack while holding its
 // rank: people and bots alike seldom do.
 constexpr double kPassLikelihood = 0.15;
@@ -57,9 +65,11 @@ struct Position {
   std::vector<int> middleCards;  // face-up middle cards
   int hiddenInMiddle = 0;
   std::vector<int> unseen;       // cards it has not seen: the other hand, the deck, the face-down ones
+  std::array<int, expert::kRanks> unseenRanks{};  // the unseen cards counted by rank
   int otherHandSize = 0;
   std::vector<int> untakenTops;   // ranks of piles the other side left lying in these hands
   std::vector<int> jackTakenTops;  // ranks of piles it took with a jack
+  bool bestPlay = false;           // the other hand is known, or nearly
   expert::Setting setting;
 
   // How many of the other side's throws a hand it might hold would contradict.
@@ -99,7 +109,9 @@ Position ReadPosition(const ExpertView& view) {
     if (card >= 0) known.set(static_cast<std::size_t>(card));
   }
   for (int card = 0; card < kDeckSize; ++card) {
-    if (!known[static_cast<std::size_t>(card)]) p.unseen.push_back(card);
+    if (known[static_cast<std::size_t>(card)]) continue;
+    p.unseen.push_back(card);
+    ++p.unseenRanks[static_cast<std::size_t>(expert::RankOfCard(card))];
   }
   for (const std::string& code : view.otherLeftUntaken) {
     if (CardIndex(code) >= 0) p.untakenTops.push_back(expert::RankOfCard(CardIndex(code)));
@@ -121,11 +133,11 @@ Position ReadPosition(const ExpertView& view) {
 }
 
 // The table as it lies before the throw, with the face-down cards of this world under the pile.
-expert::Table StartTable(const Position& p, const ExpertView& view, const std::vector<int>& hidden) {
+expert::Table StartTable(const Position& p, const ExpertView& view, int hiddenPoints) {
   expert::Table t;
   t.pileCount = static_cast<int>(p.middleCards.size()) + p.hiddenInMiddle;
   for (int card : p.middleCards) t.pilePoints += expert::PointsOfCard(card);
-  for (int card : hidden) t.pilePoints += expert::PointsOfCard(card);
+  t.pilePoints += hiddenPoints;
   t.top = p.middleCards.empty() ? -1 : expert::RankOfCard(p.middleCards.back());
   t.ownTaken = view.ownTaken;
   t.otherTaken = view.otherTaken;
@@ -135,11 +147,13 @@ expert::Table StartTable(const Position& p, const ExpertView& view, const std::v
 
 // Adds each throw's value in one world to `totals`.
 void ScoreWorld(const Position& p, const ExpertView& view, const std::vector<int>& throws, const Hand& other,
-                const std::vector<int>& hidden, const std::array<int, expert::kRanks>& pool, int poolSize,
-                double weight, std::vector<double>& totals) {
-  const expert::Table start = StartTable(p, view, hidden);
-  const expert::Search search(p.setting, pool, poolSize);
+                int hiddenPoints, const std::array<int, expert::kRanks>& pool, int poolSize, double weight,
+                std::uint64_t seed, std::vector<double>& totals) {
+  const expert::Table start = StartTable(p, view, hiddenPoints);
+  expert::Search search(p.setting, pool, poolSize, p.bestPlay);
   for (std::size_t i = 0; i < throws.size(); ++i) {
+    // Every throw meets the same replies of the other side in this world.
+    search.Reseed(seed);
     const int index = throws[i];
     expert::Table next = start;
     expert::Throw(next, p.own.cards[static_cast<std::size_t>(index)], 1);
@@ -156,25 +170,22 @@ Hand OtherHand(const Position& p, const std::vector<int>& order) {
   return other;
 }
 
-// Splits the unseen cards of a world into the other hand, the face-down middle cards and the rest.
+// Splits the unseen cards of a world into the other hand, the face-down middle cards and the rest,
+// which later hands will be dealt from.
 void PlayWorld(const Position& p, const ExpertView& view, const std::vector<int>& throws,
-               const std::vector<int>& order, double weight, std::vector<double>& totals) {
-  Hand other;
-  std::vector<int> hidden;
-  std::array<int, expert::kRanks> pool{};
-  int poolSize = 0;
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    const int card = order[i];
-    if (other.size < p.otherHandSize) {
-      other.cards[static_cast<std::size_t>(other.size++)] = static_cast<std::int8_t>(card);
-    } else if (static_cast<int>(hidden.size()) < p.hiddenInMiddle) {
-      hidden.push_back(card);
-    } else {
-      ++pool[static_cast<std::size_t>(expert::RankOfCard(card))];
-      ++poolSize;
-    }
+               const std::vector<int>& order, double weight, std::uint64_t seed, std::vector<double>& totals) {
+  const Hand other = OtherHand(p, order);
+  std::array<int, expert::kRanks> pool = p.unseenRanks;
+  int poolSize = static_cast<int>(order.size());
+  int hiddenPoints = 0;
+  const int placed = std::min(poolSize, p.otherHandSize + p.hiddenInMiddle);
+  for (int i = 0; i < placed; ++i) {
+    const int card = order[static_cast<std::size_t>(i)];
+    --pool[static_cast<std::size_t>(expert::RankOfCard(card))];
+    if (i >= other.size) hiddenPoints += expert::PointsOfCard(card);
   }
-  ScoreWorld(p, view, throws, other, hidden, pool, poolSize, weight, totals);
+  poolSize -= placed;
+  ScoreWorld(p, view, throws, other, hiddenPoints, pool, poolSize, weight, seed, totals);
 }
 
 // Walks every way the unseen cards can make the other hand, each once.
@@ -185,6 +196,7 @@ void PlayEveryWorld(const Position& p, const ExpertView& view, const std::vector
   std::vector<int> pick(static_cast<std::size_t>(k));
   for (int i = 0; i < k; ++i) pick[static_cast<std::size_t>(i)] = i;
   std::vector<int> order;
+  std::uint64_t seed = 0;
   for (;;) {
     order.clear();
     std::vector<bool> taken(static_cast<std::size_t>(n), false);
@@ -195,7 +207,7 @@ void PlayEveryWorld(const Position& p, const ExpertView& view, const std::vector
     for (int i = 0; i < n; ++i) {
       if (!taken[static_cast<std::size_t>(i)]) order.push_back(p.unseen[static_cast<std::size_t>(i)]);
     }
-    PlayWorld(p, view, throws, order, FitWeight(p.Misfits(OtherHand(p, order))), totals);
+    PlayWorld(p, view, throws, order, FitWeight(p.Misfits(OtherHand(p, order))), ++seed, totals);
     int i = k - 1;
     while (i >= 0 && pick[static_cast<std::size_t>(i)] == n - k + i) --i;
     if (i < 0) break;
@@ -205,12 +217,41 @@ void PlayEveryWorld(const Position& p, const ExpertView& view, const std::vector
 }
 
 // Deals the unseen cards at random, `kSampledWorlds` times.
+// Whether, after `worlds` worlds, one throw leads every other by more than chance explains: the
+// throws meet the same worlds, so their differences are compared world by world.
+bool ClearLead(const std::vector<std::vector<double>>& values, int worlds) {
+  const std::size_t throws = values.size();
+  std::size_t leader = 0;
+  std::vector<double> sums(throws, 0.0);
+  for (std::size_t t = 0; t < throws; ++t) {
+    for (int w = 0; w < worlds; ++w) sums[t] += values[t][static_cast<std::size_t>(w)];
+    if (sums[t] > sums[leader]) leader = t;
+  }
+  for (std::size_t t = 0; t < throws; ++t) {
+    if (t == leader) continue;
+    double sum = 0, squares = 0;
+    for (int w = 0; w < worlds; ++w) {
+      const double d = values[leader][static_cast<std::size_t>(w)] - values[t][static_cast<std::size_t>(w)];
+      sum += d;
+      squares += d * d;
+    }
+    const double mean = sum / worlds;
+    const double spread = std::sqrt(std::max(squares / worlds - mean * mean, 0.0) / worlds);
+    if (mean - kLeadSpreads * spread < kLeadMargin) return false;
+  }
+  return true;
+}
+
+// Deals the unseen cards at random, world after world, until one throw clearly leads or
+// `kSampledWorlds` have been played.
 void PlaySampledWorlds(const Position& p, const ExpertView& view, const std::vector<int>& throws,
                        engine::Random& random, std::vector<double>& totals) {
   std::vector<int> order = p.unseen;
   const int n = static_cast<int>(order.size());
   const int dealt = std::min(n, p.otherHandSize + p.hiddenInMiddle);
-  for (int world = 0; world < kSampledWorlds; ++world) {
+  std::vector<std::vector<double>> values(throws.size(), std::vector<double>(kSampledWorlds, 0.0));
+  std::vector<double> world(throws.size());
+  for (int played = 0; played < kSampledWorlds; ++played) {
     // Drawn again while it fits the other side's throws badly, so it is kept with the chance it fits.
     for (int draw = 0; draw <= kRedraws; ++draw) {
       for (int i = 0; i < dealt; ++i) {
@@ -220,7 +261,14 @@ void PlaySampledWorlds(const Position& p, const ExpertView& view, const std::vec
       const int misfits = p.Misfits(OtherHand(p, order));
       if (misfits == 0 || random.Range(0.f, 1.f) < FitWeight(misfits)) break;
     }
-    PlayWorld(p, view, throws, order, 1.0, totals);
+    const auto seed = static_cast<std::uint64_t>(random.Range(1, std::numeric_limits<int>::max()));
+    std::fill(world.begin(), world.end(), 0.0);
+    PlayWorld(p, view, throws, order, 1.0, seed, world);
+    for (std::size_t t = 0; t < throws.size(); ++t) {
+      values[t][static_cast<std::size_t>(played)] = world[t];
+      totals[t] += world[t];
+    }
+    if (played + 1 >= kFewestWorlds && ClearLead(values, played + 1)) break;
   }
 }
 
@@ -228,7 +276,7 @@ void PlaySampledWorlds(const Position& p, const ExpertView& view, const std::vec
 
 std::string ExpertChoice(const ExpertView& view, engine::Random& random) {
   if (view.hand.empty()) return "";
-  const Position p = ReadPosition(view);
+  Position p = ReadPosition(view);
   // A hand the search cannot read (codes it does not know, more cards than a hand holds) is thrown in
   // hand order, as the table would take it.
   if (p.own.size == 0 || p.own.size != static_cast<int>(view.hand.size())) return view.hand.front();
@@ -237,10 +285,20 @@ std::string ExpertChoice(const ExpertView& view, engine::Random& random) {
   auto codeOf = [&](int index) { return view.hand[static_cast<std::size_t>(index)]; };
   // Hand indices match view.hand because every code was read.
   if (throws.size() == 1) return codeOf(throws.front());
+  // A pişti is always taken: ten points (25 with a jack on a jack), and the other side must open
+  // onto the empty pile.
+  if (p.middleCards.size() == 1 && p.hiddenInMiddle == 0) {
+    for (const int index : throws) {
+      const int card = p.own.cards[static_cast<std::size_t>(index)];
+      if (expert::RankOfCard(card) == expert::RankOfCard(p.middleCards.front())) return codeOf(index);
+    }
+  }
 
   std::vector<double> totals(throws.size(), 0.0);
   const int unseen = static_cast<int>(p.unseen.size());
-  if (p.setting.dealOver && unseen >= p.otherHandSize && Choose(unseen, p.otherHandSize) <= kMaxExactWorlds) {
+  const long long hands = unseen >= p.otherHandSize ? Choose(unseen, p.otherHandSize) : 0;
+  if (p.setting.dealOver && hands > 0 && hands <= kMaxExactWorlds) {
+    p.bestPlay = hands <= kMaxBestPlayWorlds;
     PlayEveryWorld(p, view, throws, totals);
   } else {
     PlaySampledWorlds(p, view, throws, random, totals);

@@ -8,16 +8,22 @@
 //
 // How it decides: a determinized search. It deals the unseen cards out into possible worlds (the other
 // hand, and the face-down cards while they still lie in the middle), plays the rest of the current pair
-// of hands out in each world with an alpha-beta search, and throws the card that does best on average.
+// of hands out in each world, and throws the card that does best on average over the worlds.
+// - In each world the expert tries each of its cards and keeps its best; the other side is played as
+//   people and bots play: it takes the pile whenever it can (the take best for it), keeps its jacks for
+//   piles, and otherwise throws one of its other cards, drawn at random.
 // - Worlds are weighed by how well they fit the other side's throws in these hands: a side that left a
 //   pile lying, or took it with a jack, most likely held no card that takes it by rank (nor a jack).
-// - Early in a deal it samples a few dozen worlds. Where the search stops at the end of the hands, a
-//   card-counting estimate values what is left: the pile in the middle goes to the side that opens the
-//   next hands with the chance that a fresh hand holds its top rank or a jack (a pişti for a lone
-//   card), and every card taken counts towards the three points for most cards.
-// - In the last hands of a deal, when the other hand must be among at most a few dozen unseen cards, it
-//   walks every possible hand and plays each to the deal's end exactly: the final pile to the last
-//   taker, the most-cards bonus, and whether the match is then won or lost, which outweighs any margin.
+// - Early in a deal it samples up to 40 worlds, fewer when one card soon leads clearly. Where the search
+//   stops at the end of the hands, a card-counting estimate values what is left: the pile in the middle
+//   goes to the side that opens the next hands with the chance that a fresh hand holds its top rank or
+//   a jack (a pişti for a lone card), and every card taken counts towards the three points for most
+//   cards.
+// - In the last hands of a deal it walks every hand the other side may hold and plays each to the
+//   deal's end: the final pile to the last taker, the most-cards bonus, and whether the match is then
+//   won or lost, which outweighs any margin. When the other hand follows from what has been seen (or
+//   nearly: at most four hands are possible), both sides are played at their best, an exact search.
+// - A pişti is always taken.
 // Its choice is a pure function of that view and the random source that picks the worlds.
 
 #include <string>

@@ -26,9 +26,6 @@ constexpr double kMatchWeight = 100;
 constexpr double kEmptyPileCost = 1.0;
 // If the opener misses the pile, the other side's chance at the bigger pile, as a share of it.
 constexpr double kReplyShare = 0.8;
-// When the other side cannot take the pile, how carefully it picks its card: 1 would be the card
-// worst for the expert, 0 any card alike; people and bots fall in between.
-constexpr double kOtherCareful = 0.3;
 // The points the taking card itself is likely to bring (a jack brings one).
 constexpr double kTakingCardPoints = 0.5;
 
@@ -50,6 +47,11 @@ int PointsOfCard(int card) {
   return rank == kJack || rank == kAce ? 1 : 0;
 }
 
+bool Takes(const Table& table, int card) {
+  const int rank = RankOfCard(card);
+  return table.pileCount > 0 && (rank == table.top || rank == kJack);
+}
+
 void Throw(Table& table, int card, int sign) {
   const int rank = RankOfCard(card);
   const int points = PointsOfCard(card);
@@ -69,51 +71,118 @@ void Throw(Table& table, int card, int sign) {
   table.top = -1;
 }
 
-double Search::Value(const Table& table, const Hand& own, const Hand& other, bool ownTurn) const {
+double Search::Value(const Table& table, const Hand& own, const Hand& other, bool ownTurn) {
+  if (bestPlay_) {
+    return Minimax(table, own, other, ownTurn, -std::numeric_limits<double>::infinity(),
+                   std::numeric_limits<double>::infinity());
+  }
+  return Modelled(table, own, other, ownTurn);
+}
+
+double Search::Modelled(const Table& table, const Hand& own, const Hand& other, bool ownTurn) {
   if (own.size == 0 && other.size == 0) return Leaf(table);
   const Hand& mover = ownTurn ? own : other;
-  if (mover.size == 0) return Value(table, own, other, !ownTurn);
+  if (mover.size == 0) return Modelled(table, own, other, !ownTurn);
 
-  auto takes = [&](int card) {
-    const int rank = RankOfCard(card);
-    return table.pileCount > 0 && (rank == table.top || rank == kJack);
-  };
+  const int sign = ownTurn ? 1 : -1;
   bool canTake = false, holdsPlain = false;
   for (int i = 0; i < mover.size; ++i) {
     const int card = mover.cards[static_cast<std::size_t>(i)];
-    canTake = canTake || takes(card);
+    canTake = canTake || Takes(table, card);
     holdsPlain = holdsPlain || RankOfCard(card) != kJack;
   }
 
-  const int sign = ownTurn ? 1 : -1;
+  if (!ownTurn && !canTake) {
+    // The other side's card when it cannot take: one of its plain cards (a jack only if it holds
+    // nothing else), drawn afresh each time, so that over the worlds every card counts alike.
+    std::array<int, kMaxHand> plain{};
+    int count = 0;
+    for (int i = 0; i < mover.size; ++i) {
+      if (!holdsPlain || RankOfCard(mover.cards[static_cast<std::size_t>(i)]) != kJack) {
+        plain[static_cast<std::size_t>(count++)] = i;
+      }
+    }
+    const int i = plain[static_cast<std::size_t>(NextDraw() % static_cast<unsigned>(count))];
+    Table next = table;
+    Throw(next, mover.cards[static_cast<std::size_t>(i)], sign);
+    return Modelled(next, own, other.Without(i), true);
+  }
+
+  // The expert tries each kind of card once and takes the best; the other side, when it can take the
+  // pile, takes it the way best for it.
   double best = ownTurn ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-  double sum = 0;
-  int tried = 0;
-  unsigned keys = 0;
-  std::array<double, kThrowKeys> valueOfKey{};
+  unsigned kinds = 0;
   for (int i = 0; i < mover.size; ++i) {
     const int card = mover.cards[static_cast<std::size_t>(i)];
-    // The other side takes a pile whenever it can, and keeps its jacks for piles.
-    if (!ownTurn && canTake && !takes(card)) continue;
-    if (!ownTurn && !canTake && RankOfCard(card) == kJack && holdsPlain) continue;
-    // Cards alike in rank and points play alike; the expert tries each kind once. The other side's
-    // average counts every card it might throw.
-    const unsigned kind = ThrowKey(card);
-    const bool repeat = (keys & (1u << kind)) != 0;
-    keys |= 1u << kind;
-    if (repeat && ownTurn) continue;
-    if (!repeat) {
-      Table next = table;
-      Throw(next, card, sign);
-      valueOfKey[kind] = ownTurn ? Value(next, own.Without(i), other, false) : Value(next, own, other.Without(i), true);
-    }
-    const double value = valueOfKey[kind];
+    if (!ownTurn && !Takes(table, card)) continue;
+    const unsigned kind = 1u << ThrowKey(card);
+    if (kinds & kind) continue;
+    kinds |= kind;
+    Table next = table;
+    Throw(next, card, sign);
+    const double value =
+        ownTurn ? Modelled(next, own.Without(i), other, false) : Modelled(next, own, other.Without(i), true);
     best = ownTurn ? std::max(best, value) : std::min(best, value);
-    sum += value;
-    ++tried;
   }
-  if (ownTurn || canTake) return best;
-  return kOtherCareful * best + (1 - kOtherCareful) * sum / tried;
+  return best;
+}
+
+double Search::Minimax(const Table& table, const Hand& own, const Hand& other, bool ownTurn, double alpha,
+                       double beta) {
+  if (own.size == 0 && other.size == 0) return Leaf(table);
+  const Hand& mover = ownTurn ? own : other;
+  if (mover.size == 0) return Minimax(table, own, other, !ownTurn, alpha, beta);
+
+  // Captures first, so that the cut-offs come early.
+  std::array<int, kMaxHand> order{};
+  int count = 0;
+  unsigned kinds = 0;
+  for (const bool captures : {true, false}) {
+    for (int i = 0; i < mover.size; ++i) {
+      const int card = mover.cards[static_cast<std::size_t>(i)];
+      if (Takes(table, card) != captures) continue;
+      const unsigned kind = 1u << ThrowKey(card);
+      if (kinds & kind) continue;
+      kinds |= kind;
+      order[static_cast<std::size_t>(count++)] = i;
+    }
+  }
+  const int sign = ownTurn ? 1 : -1;
+  double best = ownTurn ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+  for (int k = 0; k < count; ++k) {
+    const int i = order[static_cast<std::size_t>(k)];
+    Table next = table;
+    Throw(next, mover.cards[static_cast<std::size_t>(i)], sign);
+    if (ownTurn) {
+      best = std::max(best, Minimax(next, own.Without(i), other, false, alpha, beta));
+      alpha = std::max(alpha, best);
+    } else {
+      best = std::min(best, Minimax(next, own, other.Without(i), true, alpha, beta));
+      beta = std::min(beta, best);
+    }
+    if (alpha >= beta) break;
+  }
+  return best;
+}
+
+Search::Search(const Setting& setting, const std::array<int, kRanks>& pool, int poolSize, bool bestPlay)
+    : setting_(setting), pool_(pool), poolSize_(poolSize), bestPlay_(bestPlay) {
+  // The chance that a fresh hand of four holds one of `good` cards that take a pile.
+  for (std::size_t good = 0; good < takeChance_.size(); ++good) {
+    double miss = 1;
+    for (int i = 0; i < kMaxHand && poolSize_ >= kMaxHand; ++i) {
+      miss *= static_cast<double>(std::max(poolSize_ - static_cast<int>(good) - i, 0)) / (poolSize_ - i);
+    }
+    takeChance_[good] = 1 - miss;
+  }
+}
+
+unsigned Search::NextDraw() {
+  // xorshift: cheap draws for the other side's replies, seeded from the random source per world.
+  draws_ ^= draws_ << 13;
+  draws_ ^= draws_ >> 7;
+  draws_ ^= draws_ << 17;
+  return static_cast<unsigned>(draws_ >> 32);
 }
 
 double Search::Leaf(const Table& table) const {
@@ -148,12 +217,7 @@ double Search::PileEquity(const Table& table) const {
   const int same = table.top >= 0 && table.top != kJack ? pool_[static_cast<std::size_t>(table.top)] : 0;
   const int good = jacks + same;
   if (good == 0) return 0;
-  // The chance that a fresh hand of four holds a card that takes the pile.
-  double miss = 1;
-  for (int i = 0; i < kMaxHand; ++i) {
-    miss *= static_cast<double>(std::max(poolSize_ - good - i, 0)) / (poolSize_ - i);
-  }
-  const double take = 1 - miss;
+  const double take = takeChance_[static_cast<std::size_t>(good)];
   double value = 0;
   if (table.pileCount == 1 && table.top == kJack) {
     value = kJackPistiPoints + 2 * kCardWeight;

@@ -1,8 +1,10 @@
 #pragma once
 // The expert's search inside one world where every card in the hands is known: it plays out the throws
 // left in the current pair of hands, valued from the expert's seat. The expert takes its best throw.
-// The other side is played as people and bots play: it takes the pile whenever it can (the take best
-// for it), keeps its jacks for piles, and otherwise throws a card between its best and an average one. Cards are numbers 0 to 51, suit-major like the deck ("C01" is 0, "S13" 51).
+// When the other hand is known, both sides play their best (alpha-beta). Otherwise the other side is
+// played as people and bots play: it takes the pile whenever it can (the take best for it), keeps its
+// jacks for piles, and otherwise throws one of its other cards, drawn at random. Cards are numbers
+// 0 to 51, suit-major like the deck ("C01" is 0, "S13" 51).
 
 #include <array>
 #include <cstdint>
@@ -49,6 +51,8 @@ struct Table {
   int lastTaker = 0;
 };
 
+// Whether `card` takes the pile.
+bool Takes(const Table& table, int card);
 // Lays `card` of side `sign` on the pile and settles the capture it makes, if any.
 void Throw(Table& table, int card, int sign);
 
@@ -61,14 +65,20 @@ struct Setting {
 
 class Search {
  public:
-  // `pool` counts by rank the cards that will be dealt in later hands.
-  Search(const Setting& setting, const std::array<int, kRanks>& pool, int poolSize)
-      : setting_(setting), pool_(pool), poolSize_(poolSize) {}
+  // `pool` counts by rank the cards that will be dealt in later hands. With `bestPlay` both sides
+  // play at their best; otherwise the other side is played as people and bots play, its replies
+  // drawn.
+  Search(const Setting& setting, const std::array<int, kRanks>& pool, int poolSize, bool bestPlay);
+  // Where the draws of the other side's replies start.
+  void Reseed(std::uint64_t seed) { draws_ = seed | 1; }
 
   // The value of the position for the expert when both sides play the rest of the hands out.
-  double Value(const Table& table, const Hand& own, const Hand& other, bool ownTurn) const;
+  double Value(const Table& table, const Hand& own, const Hand& other, bool ownTurn);
 
  private:
+  double Modelled(const Table& table, const Hand& own, const Hand& other, bool ownTurn);
+  double Minimax(const Table& table, const Hand& own, const Hand& other, bool ownTurn, double alpha, double beta);
+  unsigned NextDraw();
   // Both hands are played out.
   double Leaf(const Table& table) const;
   double DealEnd(Table table) const;
@@ -78,6 +88,10 @@ class Search {
   const Setting& setting_;
   const std::array<int, kRanks>& pool_;
   int poolSize_;
+  bool bestPlay_;
+  std::uint64_t draws_ = 1;
+  // By how many cards of a pile's rank and jacks are left to deal: the chance a fresh hand holds one.
+  std::array<double, 2 * kMaxHand + 1> takeChance_{};
 };
 
 }  // namespace game::expert
