@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/invariant.h"
 #include "game/core/sound_manager.h"
 #include "game/match/capture_flow.h"
 #include "game/match/rules.h"
 #include "game/match/score_manager.h"
 #include "game/match/table_deck.h"
+#include "game/match/table_invariants.h"
 #include "game/match/throw_flight.h"
 #include "game/table/table_layout.h"
 
@@ -84,6 +86,7 @@ void CardThrower::Land(const std::string& side, engine::Node& card, const std::s
   IndicatorsOff(side);
   RemoveCard(player ? table.playerCards : table.opponentCards, &card);
   RemoveCode(hand, code);
+  PISTI_INVARIANT_NO_PROBLEM(TableProblem(table));
   ThrowFlight(Scene(), Tw(), Rng(), card, [this] { Capture().GameControl(); });
   if (player) {
     Layout().AlignPlayerContainer();

@@ -1,6 +1,8 @@
 #include "game/match/deal_manager.h"
 
+#include "engine/invariant.h"
 #include "game/match/deck_manager.h"
+#include "game/match/table_invariants.h"
 
 namespace game {
 
@@ -15,6 +17,7 @@ void DealManager::DealDeck() {
   const bool fairDeals = Prefs().GetGameDif() == kExpertDifficulty;
   DealCards({deck, jackList, state.firstFourList, state.playerCardList, state.opponentCardList}, DealRng(), Log(),
             fairDeals);
+  PISTI_INVARIANT_NO_PROBLEM(DealProblem(state.firstFourList, state.playerCardList, state.opponentCardList));
   Ctx().trace.Deal(Now(), state.firstFourList, state.playerCardList, state.opponentCardList);
   // The face-down cards of a deal in which nobody captured are gone with it, and so are their points.
   State().score.firstThreeScore = 0;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/invariant.h"
 #include "game/match/deal.h"
 #include "game/match/rules.h"
+#include "game/match/table_invariants.h"
 #include "game/table/table_layout.h"
 
 namespace game {
@@ -37,6 +39,7 @@ void TableDeck::GenerateCards() {
   DealPlayerCards();
   DealOpponentCards();
   Layout().AlignTheCards();
+  PISTI_INVARIANT_NO_PROBLEM(TableProblem(table));
 }
 
 void TableDeck::DealFirstFour() {
@@ -86,6 +89,8 @@ engine::Node& TableDeck::CreateCard(const std::string& name) {
 }
 
 void TableDeck::CardOrderCheck(const std::string& card) {
+  // Only the game's own code queues throws, always for a side.
+  PISTI_INVARIANT(NamesASide(card), "a throw-queue entry of no known side: " + card);
   TableState& table = Table();
   Codes& order = table.throwingOrder;
   if (std::find(order.begin(), order.end(), card) == order.end()) order.push_back(card);

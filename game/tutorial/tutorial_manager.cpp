@@ -1,6 +1,8 @@
 #include "game/tutorial/tutorial_manager.h"
 
+#include "engine/invariant.h"
 #include "game/match/deal.h"
+#include "game/match/table_invariants.h"
 #include "game/match/score_manager.h"
 #include "game/profile/player_profile_manager.h"
 #include "game/tutorial/alignment_manager_tutorial.h"
@@ -62,6 +64,7 @@ void TutorialManager::SetAllCardForTutorial() {
   table.playerCardList = ToCodes(kTutorialPlayerCards);
   table.opponentCardList = ToCodes(kTutorialOpponentCards);
   table.firstFourList = ToCodes(kTutorialMiddleCards);
+  PISTI_INVARIANT_NO_PROBLEM(DealProblem(table.firstFourList, table.playerCardList, table.opponentCardList));
 }
 
 void TutorialManager::TutorialPlayerInfo() {
