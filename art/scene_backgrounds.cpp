@@ -105,7 +105,7 @@ void PaintSplash(cairo_t* cr, double w, double h) {
       cairo_save(cr);
       cairo_translate(cr, x, y);
       cairo_rotate(cr, scatter.Range(-0.5, 0.5));
-      SuitPath(cr, suits[(row + col) % 4], 0, 0, 70);
+      PlainSuitPath(cr, suits[(row + col) % 4], 0, 0, 70);
       cairo_restore(cr);
     }
   }

@@ -28,10 +28,7 @@ void StemPath(cairo_t* cr, double cx, double cy, double s) {
 cards::CardCode CodeOf(const MiniCard& card) {
   static constexpr std::string_view kRanks[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
   cards::CardCode code;
-  code.suit = card.suit == Suit::Spades     ? cards::Suit::Spades
-              : card.suit == Suit::Hearts   ? cards::Suit::Hearts
-              : card.suit == Suit::Diamonds ? cards::Suit::Diamonds
-                                            : cards::Suit::Clubs;
+  code.suit = card.suit;
   for (int i = 0; i < 13; ++i) {
     if (kRanks[i] == card.rank) code.rank = i + 1;
   }
@@ -55,7 +52,7 @@ void PaintUprightCard(cairo_t* cr, const MiniCard& card, double width) {
 
 }  // namespace
 
-void SuitPath(cairo_t* cr, Suit suit, double cx, double cy, double s) {
+void PlainSuitPath(cairo_t* cr, Suit suit, double cx, double cy, double s) {
   switch (suit) {
     case Suit::Hearts:
       cairo_new_sub_path(cr);

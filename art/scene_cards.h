@@ -11,10 +11,11 @@
 
 namespace art::scene {
 
-enum class Suit { Spades, Hearts, Diamonds, Clubs };
+using cards::Suit;
 
-// Adds the suit's outline to the path, centred on (cx, cy), `size` tall.
-void SuitPath(cairo_t* cr, Suit suit, double cx, double cy, double size);
+// Adds a plain outline of the suit to the path, centred on (cx, cy), `size` tall: simpler than the
+// pips of the card faces, for patterns and marks.
+void PlainSuitPath(cairo_t* cr, Suit suit, double cx, double cy, double size);
 Rgba SuitColor(Suit suit);
 
 struct MiniCard {

@@ -142,7 +142,7 @@ void PaintTutorialPanel(cairo_t* cr, double w, double h) {
   const Suit suits[] = {Suit::Spades, Suit::Hearts, Suit::Diamonds, Suit::Clubs};
   const double corners[][2] = {{96, 92}, {w - 96, 92}, {96, h - 116}, {w - 96, h - 116}};
   for (int i = 0; i < 4; ++i) {
-    SuitPath(cr, suits[i], corners[i][0], corners[i][1], 46);
+    PlainSuitPath(cr, suits[i], corners[i][0], corners[i][1], 46);
     SetColor(cr, Rgba::Hex(0xc9a866, 0.35));
     cairo_fill(cr);
   }

@@ -12,6 +12,13 @@ engine::Node& Picture(engine::Engine& engine, engine::Node& parent, std::string 
   return node;
 }
 
+engine::Node& SizedPicture(engine::Engine& engine, engine::Node& parent, std::string name, std::string_view sprite,
+                           float widthPx, float heightPx, float x, float y) {
+  engine::Node& node = Picture(engine, parent, std::move(name), sprite, x, y);
+  node.size = {Px(widthPx), Px(heightPx)};
+  return node;
+}
+
 engine::Node& Solid(engine::Node& parent, std::string name, engine::Color color, float w, float h, float x, float y) {
   engine::Node& node = parent.AddChild(std::move(name));
   node.localPosition = {x, y, 0};

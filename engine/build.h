@@ -8,17 +8,21 @@
 
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/resources.h"
 
 namespace engine::build {
 
 inline constexpr float kScreenWidth = 5.625f;
 inline constexpr float kScreenHeight = 10.f;
 // Converts reference pixels to world units.
-inline constexpr float Px(float pixels) { return pixels / 192.f; }
+inline constexpr float Px(float pixels) { return pixels / kPixelsPerUnit; }
 
 // A picture at its natural size.
 engine::Node& Picture(engine::Engine& engine, engine::Node& parent, std::string name, std::string_view sprite,
                       float x, float y);
+// A picture drawn at a given size in reference pixels, whether or not its sprite is painted yet.
+engine::Node& SizedPicture(engine::Engine& engine, engine::Node& parent, std::string name, std::string_view sprite,
+                           float widthPx, float heightPx, float x, float y);
 // A plain coloured rectangle (a dimmer, a background).
 engine::Node& Solid(engine::Node& parent, std::string name, engine::Color color, float w, float h, float x = 0,
                     float y = 0);

@@ -9,6 +9,7 @@
 
 #include "engine/dump.h"
 #include "engine/engine.h"
+#include "engine/resources.h"
 #include "engine/utf8.h"
 
 namespace engine {
@@ -53,7 +54,8 @@ std::vector<std::string_view> Words(std::string_view text) {
 }  // namespace
 
 Vec2 ReferenceToWorld(double x, double y) {
-  return {static_cast<float>((x - 540.0) / 192.0), static_cast<float>((960.0 - y) / 192.0)};
+  const double perUnit = kPixelsPerUnit;
+  return {static_cast<float>((x - 540.0) / perUnit), static_cast<float>((960.0 - y) / perUnit)};
 }
 
 std::optional<ScriptCommand> ParseScriptLine(const std::string& raw, std::string& error) {

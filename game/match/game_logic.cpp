@@ -4,6 +4,7 @@
 #include "game/match/deck_end_manager.h"
 #include "game/match/deck_manager.h"
 #include "game/match/rules.h"
+#include "game/services/ad_rules.h"
 #include "game/services/ads_manager.h"
 #include "game/table/end_game_manager.h"
 
@@ -53,9 +54,7 @@ void GameLogic::DealCardsButton() {
   // A deal without a single capture leaves its pile on the table; it goes with its deal.
   for (const engine::NodeRef& card : State().deck.thrownCards) Scene().Destroy(card.get());
   if (auto* deckEnd = TryGet<DeckEndManager>()) StartRoutine(deckEnd->DeckEndPopup());
-  // An interstitial after the first and the fourth deal of a match.
-  const int deckEnds = State().logic.endTurnCount++;
-  if ((deckEnds == 0 || deckEnds == 3) && Ctx().ads) Ctx().ads->ShowAd();
+  if (InterstitialDue(State().logic.endTurnCount++) && Ctx().ads) Ctx().ads->ShowAd();
   deckManager.ClearAllLists();
   TurnShifter();
   Get<DealManager>().DealDeck();

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/build.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/screen.h"
@@ -35,9 +36,7 @@ inline constexpr int kEndGameOrder = 50;
 static_assert(kThreeCardOrder < PistiAnimation::kBadgeOrder && PistiAnimation::kBadgeOrder < kDeckEndOrder,
               "the pişti badge lies above the three-card overlay and below the deck-end popup");
 
-// A picture drawn at a given size in reference pixels, whether or not its sprite is painted yet.
-engine::Node& SizedPicture(engine::Engine& engine, engine::Node& parent, std::string name, std::string_view sprite,
-                           float widthPx, float heightPx, float x, float y);
+using engine::build::SizedPicture;
 // A label with its "Sub" shadow, the shadow drawn at `order` and the label just above it.
 engine::Node& ShadowText(engine::Node& parent, std::string name, std::string text, float size, engine::Color color,
                          engine::Color shadow, float x, float y, float width, int order);

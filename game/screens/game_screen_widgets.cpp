@@ -5,13 +5,6 @@ namespace game::game_screen {
 
 namespace build = engine::build;
 
-engine::Node& SizedPicture(engine::Engine& engine, engine::Node& parent, std::string name, std::string_view sprite,
-                           float widthPx, float heightPx, float x, float y) {
-  engine::Node& node = build::Picture(engine, parent, std::move(name), sprite, x, y);
-  node.size = {build::Px(widthPx), build::Px(heightPx)};
-  return node;
-}
-
 engine::Node& ShadowText(engine::Node& parent, std::string name, std::string text, float size, engine::Color color,
                          engine::Color shadow, float x, float y, float width, int order) {
   engine::Node& label = build::ShadowLabel(parent, std::move(name), std::move(text), size, color, x, y, width);

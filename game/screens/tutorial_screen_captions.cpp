@@ -14,7 +14,7 @@ namespace game::tutorial_screen {
 namespace build = engine::build;
 
 using build::Px;
-using game_screen::SizedPicture;
+using build::SizedPicture;
 
 namespace {
 // The caption waits beyond the right edge of the screen until its step brings it in.

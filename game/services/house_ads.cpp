@@ -20,21 +20,14 @@ constexpr const char* kAdsLayer = "Ads";
 constexpr int kOverlayOrder = 1000;
 
 // The strip along the bottom of the screen, 1080 x 170 reference pixels.
-constexpr float kBannerWidth = build::Px(1080);
-constexpr float kBannerHeight = build::Px(170);
+constexpr float kBannerWidthPx = 1080, kBannerHeightPx = 170;
+constexpr float kBannerHeight = build::Px(kBannerHeightPx);
 // The interstitial's picture, 920 x 1500 reference pixels, and its round close control.
-constexpr float kAdWidth = build::Px(920);
-constexpr float kAdHeight = build::Px(1500);
+constexpr float kAdWidthPx = 920, kAdHeightPx = 1500;
+constexpr float kAdWidth = build::Px(kAdWidthPx);
+constexpr float kAdHeight = build::Px(kAdHeightPx);
 constexpr float kCloseSize = build::Px(120);
 constexpr float kCloseScale = kCloseSize / build::Px(150);
-
-// A picture of a fixed size, whether or not its sprite is known.
-engine::Node& SizedPicture(engine::Engine& engine, engine::Node& parent, std::string name, std::string_view sprite,
-                           float x, float y, float w, float h) {
-  engine::Node& node = build::Picture(engine, parent, std::move(name), sprite, x, y);
-  node.size = {w, h};
-  return node;
-}
 
 // House ads speak the game's language, as it is when they are drawn.
 std::string AdSprite(engine::Engine& engine, std::string_view ad) {
@@ -72,8 +65,8 @@ void HouseInterstitial::BuildOverlay(engine::Scene& scene) {
 
   // Callbacks hold the ad weakly: the manager decides how long it lives.
   std::weak_ptr<HouseInterstitial> weak = weak_from_this();
-  engine::Node& picture = SizedPicture(engine_, dimmer, "AdInterstitial", AdSprite(engine_, "UI/AdInterstitial"), 0,
-                                       0, kAdWidth, kAdHeight);
+  engine::Node& picture = build::SizedPicture(engine_, dimmer, "AdInterstitial", AdSprite(engine_, "UI/AdInterstitial"),
+                                              kAdWidthPx, kAdHeightPx, 0, 0);
   // The ad invites the player to play the game already running: a touch on it is a click, and
   // then it gives the table back.
   picture.onTouch = [weak] {
@@ -140,8 +133,8 @@ engine::Node* HouseAdNetwork::PlaceBanner() {
     log_.Error("House ads: no screen to draw the banner on.");
     return nullptr;
   }
-  engine::Node& strip = SizedPicture(engine_, screen->GetScene().Root(), "AdBanner", AdSprite(engine_, "UI/AdBanner"),
-                                     0, -build::kScreenHeight / 2 + kBannerHeight / 2, kBannerWidth, kBannerHeight);
+  engine::Node& strip = build::SizedPicture(engine_, screen->GetScene().Root(), "AdBanner", AdSprite(engine_, "UI/AdBanner"),
+                                            kBannerWidthPx, kBannerHeightPx, 0, -build::kScreenHeight / 2 + kBannerHeight / 2);
   strip.layer = kAdsLayer;
   strip.order = kOverlayOrder;
   strip.SetActive(false);

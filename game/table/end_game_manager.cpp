@@ -8,6 +8,7 @@
 #include "game/match/game_logic.h"
 #include "game/profile/game_stats_manager.h"
 #include "game/profile/player_profile_manager.h"
+#include "game/services/ad_rules.h"
 #include "game/services/ads_manager.h"
 #include "game/services/review_controller.h"
 #include "game/table/three_card_manager.h"
@@ -53,9 +54,7 @@ engine::Routine EndGameManager::GameWonPopup(int playerScore, int playerPisti, i
 }
 
 engine::Routine EndGameManager::GameLostPopup(int playerScore, int playerPisti, int opponentScore, int opponentPisti) {
-  // The interstitial comes with a loss in the first deal or right after the third deck end.
-  const int deckEnds = State().logic.endTurnCount;
-  if ((deckEnds == 0 || deckEnds == 3) && Ctx().ads) Ctx().ads->ShowAd();
+  if (InterstitialDue(State().logic.endTurnCount) && Ctx().ads) Ctx().ads->ShowAd();
   State().logic.gameEnd = true;
   co_await engine::Wait{kOpenDelaySeconds};
 

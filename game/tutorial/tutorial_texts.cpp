@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/resources.h"
 #include "engine/utf8.h"
 
 namespace game {
@@ -11,7 +12,6 @@ namespace game {
 namespace {
 // A bold character is about this share of the text size wide.
 constexpr float kCharWidthShare = 0.6f;
-constexpr float kRefPixelsPerUnit = 192;
 
 constexpr std::array<TutorialText, 16> kTexts = {{
     {"state01", "Deste 52'lik İskambil Destesidir", "Classic Play Deck with 52 Cards"},
@@ -75,7 +75,7 @@ std::string BreakLines(std::string_view text, int maxChars) {
 
 std::string FitLabel(const engine::Node& label, std::string_view text) {
   const float size = label.text ? label.text->size : 48;
-  return BreakLines(text, static_cast<int>(label.size.x * kRefPixelsPerUnit / (size * kCharWidthShare)));
+  return BreakLines(text, static_cast<int>(label.size.x * engine::kPixelsPerUnit / (size * kCharWidthShare)));
 }
 
 }  // namespace game

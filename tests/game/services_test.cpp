@@ -10,6 +10,7 @@
 #include "engine/prefs.h"
 #include "game/core/app_state.h"
 #include "game/core/context.h"
+#include "game/services/ad_rules.h"
 #include "game/services/ads_manager.h"
 #include "game/services/desktop_analytics.h"
 #include "game/services/house_ads.h"
@@ -144,6 +145,11 @@ struct AdsRig {
 };
 
 struct ServicesAdsTest : ::testing::Test, AdsRig {};
+
+TEST(AdRulesTest, AnInterstitialIsDueBeforeTheFirstAndAfterTheThirdDeckEndOnly) {
+  const bool due[] = {true, false, false, true, false, false, false};
+  for (int passed = 0; passed < 7; ++passed) EXPECT_EQ(InterstitialDue(passed), due[passed]) << passed;
+}
 
 TEST_F(ServicesAdsTest, StartInitialisesOnceAndReportsEachAdapter) {
   ads.Start();
