@@ -163,9 +163,10 @@ sqlite::Status SqlitePreferences::WriteSteps(const Values& before) {
         break;
       case Kind::KeepLast:
         if (InFile(step.name))
-          status = sqlite::RunOnce(db_.get(), "DELETE FROM " + Quoted(step.name) + " WHERE rowid NOT IN (SELECT rowid FROM " +
-                                                  Quoted(step.name) + " ORDER BY rowid DESC LIMIT " +
-                                                  std::to_string(step.delta) + ")");
+          // Everything up to the newest row beyond the count goes; rowid order finds it without a scan.
+          status = sqlite::RunOnce(db_.get(), "DELETE FROM " + Quoted(step.name) + " WHERE rowid <= (SELECT rowid FROM " +
+                                                  Quoted(step.name) + " ORDER BY rowid DESC LIMIT 1 OFFSET " +
+                                                  std::to_string(std::max(step.delta, 0)) + ")");
         break;
       case Kind::UserVersion:
         status = sqlite::RunOnce(db_.get(), "PRAGMA user_version = " + std::to_string(step.delta));

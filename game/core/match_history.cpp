@@ -128,7 +128,8 @@ void MatchHistory::Record(const MatchRecord& record, engine::PreferenceChanges& 
   Open();
   if (readOnly_) return;
   changes.Insert(kTable, ToRow(record));
-  changes.KeepLast(kTable, static_cast<int>(kMaxRows));
+  // Trimming reads the whole table, so it is asked for only once the table is full.
+  if (store_.Rows(kTable).size() >= kMaxRows) changes.KeepLast(kTable, static_cast<int>(kMaxRows));
   if (!versionWritten_) {
     changes.SetUserVersion(kSchemaVersion);
     versionWritten_ = true;

@@ -4,7 +4,6 @@
 #include <ctime>
 #include <utility>
 
-#include "engine/build.h"
 
 #include "game/core/popup.h"
 #include "game/lobby/landing_page_manager.h"
@@ -21,11 +20,6 @@ constexpr engine::Color kLeftColor{0.45f, 0.48f, 0.56f, 1};
 // The score chart's axis ends on a multiple of this, at least one full target above the base.
 constexpr int kScoreAxisStep = 20;
 constexpr int kScoreAxisLeast = 60;
-// Where the difficulty columns of the summary stand (reference pixels from the popup's centre),
-// for two columns and for three.
-constexpr std::array<float, 2> kTwoColumns{40, 300};
-constexpr std::array<float, 3> kThreeColumns{-20, 165, 345};
-constexpr int kExpert = 2;
 
 void Show(engine::Node* node, bool shown) {
   if (node) node->SetActive(shown);
@@ -112,26 +106,15 @@ void StatsManager::Fill() {
 void StatsManager::FillSummary(const std::vector<MatchRecord>& records) {
   const bool turkish = Prefs().Turkish();
   const auto summaries = Summarize(records);
-  const bool expert = summaries[kExpert].played > 0 || Prefs().GetGameDif() == kExpert;
-  const std::size_t columns = expert ? 3 : 2;
   for (std::size_t c = 0; c < kDifficultyCount; ++c) {
-    const bool shown = c < columns;
-    const float x = engine::build::Px(expert ? kThreeColumns[c] : kTwoColumns[std::min<std::size_t>(c, 1)]);
-    auto place = [&](engine::Node* node) {
-      if (!node) return;
-      node->SetActive(shown);
-      node->localPosition.x = x;
-    };
-    place(nodes.columnHeads[c]);
     SetText(nodes.columnHeads[c], stats_text::Difficulty(static_cast<int>(c), turkish));
-    for (std::size_t r = 0; r < kSummaryRows; ++r) place(nodes.cells[r][c]);
   }
   const std::array<std::string_view, kSummaryRows> captions{
       Tr("Oynanan", "Played"),          Tr("Kazanılan", "Won"),           Tr("Kaybedilen", "Lost"),
       Tr("Kazanma oranı", "Win rate"), Tr("En uzun seri", "Best streak"), Tr("Maç başına pişti", "Pişti per match"),
       Tr("Ortalama skor", "Average score")};
   for (std::size_t r = 0; r < kSummaryRows; ++r) SetText(nodes.rowCaptions[r], captions[r]);
-  for (std::size_t c = 0; c < columns; ++c) {
+  for (std::size_t c = 0; c < kDifficultyCount; ++c) {
     const DifficultySummary& s = summaries[c];
     const bool decided = s.won + s.lost > 0;
     const std::array<std::string, kSummaryRows> values{

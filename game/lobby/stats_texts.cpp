@@ -45,7 +45,7 @@ std::string_view Difficulty(int difficulty, bool turkish) {
   switch (difficulty) {
     case 0: return turkish ? "Rahat" : "Relaxed";
     case 1: return turkish ? "Rekabetçi" : "Competitive";
-    default: return turkish ? "Uzman" : "Expert";
+    default: return turkish ? "Usta" : "Expert";
   }
 }
 

@@ -1,0 +1,79 @@
+// The match history on a store file holding the most rows it keeps: reading the newest 100 (what a
+// list shows), reading them all and summing them up per difficulty (what the Statistics popup does
+// when it opens), and recording one match with its counters (one synced transaction).
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "game/core/match_history.h"
+#include "game/profile/match_stats.h"
+
+namespace {
+
+// A store file whose history holds `rows` rows, written in one go.
+std::filesystem::path History(std::size_t rows) {
+  const auto folder = std::filesystem::temp_directory_path() / "pisti-bench-history";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const auto file = folder / "preferences.db";
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  const std::string sql =
+      "PRAGMA user_version = 1;"
+      "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+      "CREATE TABLE matches(ended_at, match_number, target, difficulty, player_score, opponent_score,"
+      " player_pisti, opponent_pisti, deals, result, seconds);"
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+      std::to_string(rows) +
+      ") INSERT INTO matches SELECT 1798000000 + i * 300, i, 51, i % 2, 40 + i % 30, 30 + i % 25, i % 5, i % 3,"
+      " 1 + i % 4, CASE WHEN i % 3 = 0 THEN 'lost' ELSE 'won' END, 200 FROM n;";
+  sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  return file;
+}
+
+struct OpenHistory {
+  explicit OpenHistory(std::size_t rows = game::MatchHistory::kMaxRows)
+      : store(engine::OpenPreferences(History(rows), log)), history(*store, log) {}
+  engine::Log log;
+  std::unique_ptr<engine::PreferenceStore> store;
+  game::MatchHistory history;
+};
+
+void BM_HistoryLast100(benchmark::State& state) {
+  OpenHistory open;
+  for (auto _ : state) benchmark::DoNotOptimize(open.history.Last(100));
+}
+BENCHMARK(BM_HistoryLast100)->Unit(benchmark::kMicrosecond);
+
+void BM_HistoryWholeSummary(benchmark::State& state) {
+  OpenHistory open;
+  for (auto _ : state) {
+    const auto records = open.history.Last(game::MatchHistory::kMaxRows);
+    benchmark::DoNotOptimize(game::Summarize(records));
+    benchmark::DoNotOptimize(game::WinRateLine(records, 50));
+  }
+}
+BENCHMARK(BM_HistoryWholeSummary)->Unit(benchmark::kMicrosecond);
+
+// With a full table each record also drops the oldest row.
+void BM_HistoryRecordWithCounters(benchmark::State& state) {
+  OpenHistory open(static_cast<std::size_t>(state.range(0)));
+  game::MatchRecord record;
+  record.result = std::string(game::kResultWon);
+  for (auto _ : state) {
+    engine::PreferenceChanges changes;
+    changes.Add("Win Count", 1).Add("Pisti Count", 2).SetString("Last Game", "done");
+    open.history.Record(record, changes);
+    open.store->Commit(changes);
+  }
+}
+BENCHMARK(BM_HistoryRecordWithCounters)->Arg(1000)->Arg(game::MatchHistory::kMaxRows)->Unit(benchmark::kMillisecond);
+
+}  // namespace
