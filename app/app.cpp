@@ -57,6 +57,9 @@ App::App(AppConfig config) : config_(std::move(config)), log_(config_.echoLog), 
 }
 
 App::~App() {
+  // However the run ends (the window closed, the script's quit), a match already decided is
+  // recorded before anything goes.
+  engine_->Close();
   // Screens go first: their controllers reach the services and the context.
   engine_.reset();
 }

@@ -52,6 +52,12 @@ void Engine::SwitchScreen() {
   for (auto& hook : screenLoadedHooks_) hook(*current_);
 }
 
+void Engine::Close() {
+  if (closed_) return;
+  closed_ = true;
+  if (current_) current_->CloseControllers();
+}
+
 void Engine::Step(float dt) {
   time_ += dt;
   ++frame_;

@@ -64,6 +64,8 @@ class Engine {
   Screen* Current() { return current_.get(); }
   const std::string& CurrentName() const;
   bool HasScreen(std::string_view name) const { return builders_.count(std::string(name)) > 0; }
+  // The program ends: the current screen's controllers finish what must not be lost. Once only.
+  void Close();
   // How many screens have been loaded so far: a new value means a new screen.
   unsigned long long ScreensLoaded() const { return screensLoaded_; }
   // Called after each screen change with the new screen's name.
@@ -126,6 +128,7 @@ class Engine {
   std::deque<PlayedSound> played_;
   unsigned long long version_ = 0;
   unsigned long long screensLoaded_ = 0;
+  bool closed_ = false;
 };
 
 }  // namespace engine

@@ -12,4 +12,8 @@ void Screen::StartControllers() {
   for (std::size_t i = 0; i < controllers_.size(); ++i) controllers_[i].second->Start();
 }
 
+void Screen::CloseControllers() {
+  for (auto& [type, controller] : controllers_) controller->Closing();
+}
+
 }  // namespace engine

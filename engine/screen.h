@@ -25,6 +25,9 @@ class Controller {
  public:
   virtual ~Controller() = default;
   virtual void Start() {}
+  // The program is ending with this screen still loaded (the window was closed): finish at once
+  // whatever must not be lost. Routines will not be stepped again.
+  virtual void Closing() {}
   Screen& GetScreen() const { return *screen_; }
 
  private:
@@ -75,6 +78,8 @@ class Screen {
   }
   // Runs every controller's start behaviour in the order they were added.
   void StartControllers();
+  // Tells every controller that the program ends now.
+  void CloseControllers();
 
  private:
   // Declared so that routines end first, then tweens, then controllers, then the nodes.

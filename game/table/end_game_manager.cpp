@@ -1,6 +1,7 @@
 #include "game/table/end_game_manager.h"
 
 #include <string>
+#include <utility>
 
 #include "game/core/popup.h"
 #include "game/core/sound_manager.h"
@@ -31,6 +32,7 @@ void ShowNode(engine::Node* node) {
 engine::Routine EndGameManager::GameWonPopup(int playerScore, int playerPisti, int opponentScore, int opponentPisti) {
   StartRoutine(WinTitleAnim(GetScreen(), celebration, kWinTitleWaitSeconds));
   State().logic.gameEnd = true;
+  pending_ = PendingResult{true, playerPisti};
   co_await engine::Wait{kOpenDelaySeconds};
 
   if (auto* threeCards = TryGet<ThreeCardManager>()) threeCards->CloseForPopup();
@@ -44,9 +46,7 @@ engine::Routine EndGameManager::GameWonPopup(int playerScore, int playerPisti, i
   SetText(win.title, Tr("Kazandınız!", "You Won!"));
   FillIn(win, playerScore, playerPisti, opponentScore, opponentPisti);
 
-  // The result, the counters, the history's row and "Last Game" reach the store together or not at all.
-  if (auto* stats = TryGet<GameStatsManager>()) stats->RecordMatchEnd(true, playerPisti, HistoryRow(kResultWon));
-  else Prefs().SetLastGame("done");
+  RecordPending();
   if (auto* sound = TryGet<SoundManager>()) sound->WinGameSound();
   if (playerPisti >= kReviewPistiCount) {
     if (auto* review = TryGet<ReviewController>()) StartRoutine(review->ReviewInAppPopup());
@@ -56,6 +56,7 @@ engine::Routine EndGameManager::GameWonPopup(int playerScore, int playerPisti, i
 engine::Routine EndGameManager::GameLostPopup(int playerScore, int playerPisti, int opponentScore, int opponentPisti) {
   if (InterstitialDue(State().logic.endTurnCount) && Ctx().ads) Ctx().ads->ShowAd();
   State().logic.gameEnd = true;
+  pending_ = PendingResult{false, playerPisti};
   co_await engine::Wait{kOpenDelaySeconds};
 
   if (auto* threeCards = TryGet<ThreeCardManager>()) threeCards->CloseForPopup();
@@ -67,15 +68,7 @@ engine::Routine EndGameManager::GameLostPopup(int playerScore, int playerPisti, 
   SetText(lose.title, Tr("Kaybettiniz :(", "You Lost :("));
   FillIn(lose, playerScore, playerPisti, opponentScore, opponentPisti);
 
-  State().stats.winStreak = 0;
-  if (auto* stats = TryGet<GameStatsManager>()) {
-    stats->RecordMatchEnd(false, playerPisti, HistoryRow(kResultLost));
-  } else {
-    Prefs().Commit(engine::PreferenceChanges()
-                       .SetInt(PlayerPrefs::WIN_STREAK, 0)
-                       .SetInt(PlayerPrefs::WIN_STREAK_PRE, 0)
-                       .SetString(PlayerPrefs::LAST_GAME, "done"));
-  }
+  RecordPending();
   if (auto* sound = TryGet<SoundManager>()) sound->YouLoseSound();
 }
 
@@ -83,6 +76,25 @@ engine::PreferenceChanges EndGameManager::HistoryRow(std::string_view result) co
   if (auto* logic = TryGet<GameLogic>()) return logic->HistoryRow(result);
   return {};
 }
+
+void EndGameManager::RecordPending() {
+  if (!pending_) return;
+  const auto [won, playerPisti] = *std::exchange(pending_, std::nullopt);
+  if (!won) State().stats.winStreak = 0;
+  // The result, the counters, the history's row and "Last Game" reach the store together or not at all.
+  if (auto* stats = TryGet<GameStatsManager>()) {
+    stats->RecordMatchEnd(won, playerPisti, HistoryRow(won ? kResultWon : kResultLost));
+  } else if (won) {
+    Prefs().SetLastGame("done");
+  } else {
+    Prefs().Commit(engine::PreferenceChanges()
+                       .SetInt(PlayerPrefs::WIN_STREAK, 0)
+                       .SetInt(PlayerPrefs::WIN_STREAK_PRE, 0)
+                       .SetString(PlayerPrefs::LAST_GAME, "done"));
+  }
+}
+
+void EndGameManager::Closing() { RecordPending(); }
 
 void EndGameManager::HomeButtonAction() {
   if (auto* deck = TryGet<DeckManager>()) deck->ClearAllLists();

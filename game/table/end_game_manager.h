@@ -2,6 +2,8 @@
 // EndGameManager: the win or loss popup that ends a match, records the result and leads home or
 // to another match. The tutorial's win popup shares the celebration (crowns, bursts, fireworks).
 
+#include <optional>
+
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "game/core/game_controller.h"
@@ -64,8 +66,18 @@ class EndGameManager : public GameController, public EndGamePopupNodes {
   // ReplayButton: another match with this match's number, so the same deals come again.
   void ReplayButton();
   void PlayAgainButton();
+  // Closed between the match's end and its popup, the result is still recorded.
+  void Closing() override;
 
  private:
+  struct PendingResult {
+    bool won;
+    int playerPisti;
+  };
+  // Stores the decided match once: its counters, the streak, its history row and "Last Game", in
+  // one commit.
+  void RecordPending();
+  std::optional<PendingResult> pending_;
   // The history's row of the match just decided, to be committed with the counters.
   engine::PreferenceChanges HistoryRow(std::string_view result) const;
   void OpenPopup(engine::Node* popup);
