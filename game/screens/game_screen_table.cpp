@@ -26,8 +26,8 @@ constexpr float kBannerPx = 170;
 // Columns of the middle band.
 constexpr float kDeckX = -2.0f;
 constexpr float kMiddlePlateX = 1.45f;
-constexpr float kTakenX = 2.2f;
-constexpr float kTakenRise = 1.2f;  // how far the stacks sit above and below the middle row
+constexpr float kTakenX = 2.3f;
+constexpr float kTakenRise = 1.15f;  // how far the stacks sit above and below the middle row
 // Columns of a player bar.
 constexpr float kAvatarX = -2.05f;
 constexpr float kNameLeftX = -1.42f;
@@ -95,9 +95,10 @@ BarNodes BuildBar(engine::Engine& engine, engine::Node& board, engine::Node& hud
   return nodes;
 }
 
-// A side's pile of taken cards with its counter beside it.
+// A side's pile of taken cards with its counter on the side that faces the middle row, clear of the
+// hand's board. `towardsMiddle` is +1 for a pile below the middle row, -1 for one above it.
 engine::Node& BuildTakenStack(engine::Engine& engine, engine::Node& board, engine::Node& hud, const std::string& side,
-                              float y) {
+                              float y, float towardsMiddle) {
   const float shown = kTakenShownShare / kTakenRestScale;
   engine::Node& stack =
       SizedPicture(engine, board, side + "TakenCards", "Images/Cards/BackofCards/BlueBack", kCardW * shown,
@@ -106,8 +107,8 @@ engine::Node& BuildTakenStack(engine::Engine& engine, engine::Node& board, engin
   // Until the side takes its first cards the pile is an empty place, not a card back.
   SizedPicture(engine, stack, "EmptySlot", "UI/CardSlot", kCardW * shown, kCardH * shown, 0, 0);
   ShowTakenPile(&stack, 0);
-  engine::Node& plate = SizedPicture(engine, hud, side + "TakenPlate", "UI/TakenPlate", 120, 80, kTakenX,
-                                     y - build::Px(kCardH) * kTakenShownShare / 2 - 0.12f);
+  const float plateY = y + towardsMiddle * (build::Px(kCardH) * kTakenShownShare / 2 + 0.12f);
+  engine::Node& plate = SizedPicture(engine, hud, side + "TakenPlate", "UI/TakenPlate", 120, 80, kTakenX, plateY);
   ShadowText(plate, side + "TakenCounter", "0", 40, kWhite, kDarkShadow, 0, 0, 0.6f, 0);
   return stack;
 }
@@ -167,8 +168,8 @@ TableNodes BuildTable(engine::Screen& screen, engine::Node& root) {
   engine::Node& countPlate = *t.deckCountPlate;
   t.deckCountText = &ShadowText(countPlate, "deckCountText", "52", 56, kWhite, kDarkShadow, 0, 0, 0.7f, 0);
 
-  t.opponentTakenCards = &BuildTakenStack(engine, board, hud, "Opponent", kMiddleY + kTakenRise);
-  t.playerTakenCards = &BuildTakenStack(engine, board, hud, "Player", kMiddleY - kTakenRise);
+  t.opponentTakenCards = &BuildTakenStack(engine, board, hud, "Opponent", kMiddleY + kTakenRise, -1);
+  t.playerTakenCards = &BuildTakenStack(engine, board, hud, "Player", kMiddleY - kTakenRise, 1);
 
   engine::Node& middlePlate = SizedPicture(engine, hud, "MiddlePlate", "UI/MiddlePlate", 180, 110, kMiddlePlateX,
                                            kMiddleY);

@@ -66,6 +66,13 @@ TEST_F(TableLook, EveryHandLiesWithinItsBoard) {
     Cards& cards;
   } sides[] = {{"PlayerContainer", "playerCardContainer", state_.deck.playerCards},
                {"OpponentContainer", "opponentCardContainer", state_.deck.opponentCards}};
+  // Nor does anything of the middle band reach into a board.
+  for (const char* board : {"playerCardContainer", "opponentCardContainer"}) {
+    for (const char* part : {"PlayerTakenPlate", "OpponentTakenPlate", "PlayerTakenCards", "OpponentTakenCards",
+                             "MiddlePlate", "threeCardIcon", "DeckCountPlate"}) {
+      EXPECT_FALSE(Overlap(BoxOf(*Find(part)), BoxOf(*Find(board)))) << part << " reaches into " << board;
+    }
+  }
   for (const auto& side : sides) {
     const Box board = BoxOf(*Find(side.board));
     for (const engine::NodeRef& card : side.cards) {
