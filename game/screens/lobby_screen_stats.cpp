@@ -99,7 +99,7 @@ void BuildList(engine::Engine& engine, engine::Node& panel, StatsManager& stats)
     row.deal = cell("Deal", 4, false);
     engine::Node& replay = PictureAt(engine, plate, "HistoryReplayButton" + number, "UI/ButtonBlue", 370, 2);
     replay.size = {Px(116), Px(50)};
-    ShadowText(replay, "Txt", "", 25, kWhite, 0, Px(3), Px(108));
+    ShadowText(replay, "Txt", "", 23, kWhite, 0, Px(3), Px(108));
     build::MakeButton(replay, [&stats, i] { stats.ReplayRow(i); });
     row.replay = &replay;
   }
