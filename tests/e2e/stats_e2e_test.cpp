@@ -78,3 +78,21 @@ TEST(StatsPopup, NumbersAgreeWithTheTableAndTheCountersAndARowReplaysItsDeals) {
 }
 
 }  // namespace
+
+namespace {
+
+// `pisti --deal` names the first match's deals; the next match takes a fresh number.
+TEST(DealFlag, FirstMatchDealsTheNumberAskedFor) {
+  e2e::ScratchDir dir;
+  e2e::WriteFile(dir / "script.txt", "wait 2.5\ntap LogoutNo\nwait 1\ntap PlayButton\nwait 1\nquit\n");
+  const auto run = e2e::RunCommand(std::string(PISTI_BINARY) + " --headless --deal 123456789 --data-dir " +
+                                   Quote(dir / "data") + " --trace " + Quote(dir / "t.jsonl") + " --script " +
+                                   Quote(dir / "script.txt"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(e2e::ReadFile(dir / "t.jsonl").find("\"deal\":\"" + game::DealCode(123456789) + "\""), std::string::npos);
+  const auto bad = e2e::RunCommand(std::string(PISTI_BINARY) + " --deal 1073741824");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.output.find("--deal"), std::string::npos) << bad.output;
+}
+
+}  // namespace
