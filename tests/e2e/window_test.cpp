@@ -126,7 +126,7 @@ sleep 1
 for i in $(seq 50); do wid=$(xdotool search --class pisti 2>/dev/null | tail -1); [ -n "$wid" ] && break; sleep 0.2; done
 [ -n "$wid" ] || { echo "no window"; kill $game; exit 1; }
 sleep 3
-shot() { sleep 1.5; xwininfo -id $wid > $1.txt; xwd -root -silent > $1.xwd; }
+shot() { sleep 2; xwininfo -id $wid > $1.txt; xwd -root -silent > $1.xwd; }
 xdotool windowsize $wid 1000 600; shot wide
 xdotool windowsize $wid 500 1100; shot tall
 xdotool windowactivate --sync $wid; xdotool key F11; shot full
