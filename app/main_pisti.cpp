@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
   // Pictures come and go in blocks of megabytes: left to itself the allocator raises the size it
   // maps separately after each such block is freed, then keeps the next ones in the heap for good.
   mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+  // A file-size limit makes a write fail, which the store survives, instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::string error;
   const auto options = app::ParseGameFlags(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {

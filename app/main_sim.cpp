@@ -2,6 +2,7 @@
 // allows, and prints what happened as one JSON object.
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
@@ -10,6 +11,8 @@
 #include "app/simulation.h"
 
 int main(int argc, char** argv) {
+  // A file-size limit makes a write fail, which the store survives, instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::string error;
   const auto options = app::ParseSimFlags(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {

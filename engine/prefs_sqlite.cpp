@@ -96,17 +96,23 @@ bool SqlitePreferences::OthersWrote(sqlite::Status& status) {
 
 bool SqlitePreferences::Persist(const PreferenceChanges& changes) {
   pending_.Append(changes);
-  if (WritePending()) return true;
+  sqlite::Status status = WritePending();
+  // On a full disk the journal itself may hold the room: folded back into the file, it frees it.
+  if ((status.code & 0xff) == SQLITE_FULL && FoldJournal()) status = WritePending();
+  if (status.ok()) return true;
+  Report("save to", status);
   memoryAhead_ = true;
   return false;
 }
 
-bool SqlitePreferences::WritePending() {
+bool SqlitePreferences::FoldJournal() {
+  std::string busy;
+  return sqlite::RunOnce(db_.get(), "PRAGMA wal_checkpoint(TRUNCATE)", &busy).ok() && busy == "0";
+}
+
+sqlite::Status SqlitePreferences::WritePending() {
   sqlite3* db = db_.get();
-  if (auto status = sqlite::RunOnce(db, "BEGIN IMMEDIATE"); !status.ok()) {
-    Report("save to", status);
-    return false;
-  }
+  if (auto status = sqlite::RunOnce(db, "BEGIN IMMEDIATE"); !status.ok()) return status;
   sqlite::Status status;
   // Another program may have changed the file since this one last wrote, and after a failed write
   // memory holds changes the file lacks: either way the file's contents are read again first.
@@ -122,8 +128,7 @@ bool SqlitePreferences::WritePending() {
   if (status.ok()) status = sqlite::RunOnce(db, "COMMIT");
   if (!status.ok()) {
     sqlite::RunOnce(db, "ROLLBACK");
-    Report("save to", status);
-    return false;
+    return status;
   }
   if (memoryAhead_) log_->Info("preferences: " + file_.string() + " takes changes again");
   if (reload) {
@@ -136,7 +141,7 @@ bool SqlitePreferences::WritePending() {
   pending_ = {};
   memoryAhead_ = false;
   reported_.clear();
-  return true;
+  return {};
 }
 
 sqlite::Status SqlitePreferences::WriteSteps(const Values& before) {

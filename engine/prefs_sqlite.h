@@ -29,7 +29,9 @@ class SqlitePreferences : public PreferenceStore {
  private:
   // Writes every change not yet in the file, in one transaction. On success memory holds what the
   // file holds.
-  bool WritePending();
+  sqlite::Status WritePending();
+  // Checkpoints the write-ahead log into the file and empties it; true when it is empty.
+  bool FoldJournal();
   // Writes the pending steps inside the open transaction; `before` holds the file's values.
   sqlite::Status WriteSteps(const Values& before);
   // Whether a table's rows go to the file (it was made there).
