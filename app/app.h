@@ -36,6 +36,7 @@ struct AppConfig {
   std::optional<std::string> autoplay;
   bool autoplayPressesPopups = false;  // the simulator's player also presses popup buttons
   bool echoLog = true;
+  bool echoErrors = false;  // error lines reach stderr even when the log is quiet
   bool prefsInMemory = false;  // the store lives in memory only (the simulator without a data folder)
 };
 

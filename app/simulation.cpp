@@ -85,6 +85,7 @@ SimResult Simulate(const SimOptions& options) {
   config.autoplay = options.player;
   config.autoplayPressesPopups = true;
   config.echoLog = false;
+  config.echoErrors = true;  // a store that fails is worth knowing about
   App app(config);
   Tally tally(result);
   app.Context().trace.AddObserver(&tally);

@@ -11,7 +11,7 @@ void Log::Info(std::string_view line) {
 }
 
 void Log::Error(std::string_view line) {
-  if (echo_) std::fprintf(stderr, "error: %.*s\n", static_cast<int>(line.size()), line.data());
+  if (echo_ || echoErrors_) std::fprintf(stderr, "error: %.*s\n", static_cast<int>(line.size()), line.data());
   Keep(std::string(line));
 }
 

@@ -16,6 +16,8 @@ class Log {
   void Error(std::string_view line);
 
   void SetEcho(bool echo) { echo_ = echo; }
+  // Echoes error lines even when the rest is quiet (the simulator says why its store fails).
+  void SetEchoErrors(bool echo) { echoErrors_ = echo; }
   // The most recent lines (errors too), oldest first.
   std::vector<std::string> Lines() const { return {lines_.begin(), lines_.end()}; }
   std::size_t Count(std::string_view line) const;
@@ -26,6 +28,7 @@ class Log {
   void Keep(std::string line);
   static constexpr std::size_t kKept = 4096;
   bool echo_;
+  bool echoErrors_ = false;
   std::deque<std::string> lines_;
 };
 

@@ -102,6 +102,9 @@ class PreferenceStore {
   int UserVersion() const { return userVersion_; }
 
  protected:
+  PreferenceStore() = default;
+  explicit PreferenceStore(Values values) : values_(std::move(values)) {}
+
   struct Table {
     std::vector<std::string> columns;
     std::vector<PreferenceRow> rows;
@@ -136,7 +139,7 @@ class MemoryPreferences : public PreferenceStore {
  public:
   MemoryPreferences() = default;
   // A store holding these values from the start.
-  explicit MemoryPreferences(Values values);
+  explicit MemoryPreferences(Values values) : PreferenceStore(std::move(values)) {}
 
  protected:
   bool Persist(const PreferenceChanges&) override { return false; }

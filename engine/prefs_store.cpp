@@ -140,8 +140,4 @@ void PreferenceStore::ApplyTo(const PreferenceChanges& changes, Values& values, 
   }
 }
 
-MemoryPreferences::MemoryPreferences(Values values) {
-  Memory() = std::move(values);
-}
-
 }  // namespace engine

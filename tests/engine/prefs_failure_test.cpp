@@ -65,7 +65,9 @@ TEST_F(PreferenceFailures, AStoreThatCannotBeOpenedIsReadIntoMemoryAndLeftAlone)
       {"too few file descriptors",
        [](const fs::path&) {
          // Every descriptor taken: not one more file opens.
-         const rlimit few{64, 64};
+         rlimit few{};
+         getrlimit(RLIMIT_NOFILE, &few);
+         few.rlim_cur = 64;
          setrlimit(RLIMIT_NOFILE, &few);
          while (::open("/dev/null", O_RDONLY) >= 0) {
          }
@@ -75,10 +77,21 @@ TEST_F(PreferenceFailures, AStoreThatCannotBeOpenedIsReadIntoMemoryAndLeftAlone)
        [](const fs::path& file) {
          // Nothing may grow past the store's own size: the journal and its index cannot be made.
          std::signal(SIGXFSZ, SIG_IGN);
-         const rlimit full{fs::file_size(file), fs::file_size(file)};
+         rlimit full{};
+         getrlimit(RLIMIT_FSIZE, &full);
+         full.rlim_cur = fs::file_size(file);
          setrlimit(RLIMIT_FSIZE, &full);
        },
        true},
+  };
+  // Once the store is open the limits go back, so that checking it needs nothing of them.
+  const auto lift = [] {
+    for (const int limit : {RLIMIT_NOFILE, RLIMIT_FSIZE}) {
+      rlimit all{};
+      getrlimit(limit, &all);
+      all.rlim_cur = all.rlim_max;
+      setrlimit(limit, &all);
+    }
   };
   for (const OpenFailure& failure : failures) {
     SCOPED_TRACE(failure.label);
@@ -90,6 +103,7 @@ TEST_F(PreferenceFailures, AStoreThatCannotBeOpenedIsReadIntoMemoryAndLeftAlone)
       failure.cause(File());
       Log log;
       auto store = OpenPreferences(File(), log);
+      lift();
       if (failure.valuesReadable) {
         EXPECT_EQ(store->GetString("Player Name"), "Ayşe");
         EXPECT_EQ(store->GetInt("Win Count"), 2000);
