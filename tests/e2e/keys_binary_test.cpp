@@ -1,5 +1,6 @@
-// The keyboard through `pisti --headless --script` in the lobby: Esc closes its popups one at a
-// time and does nothing on a bare lobby, and Enter applies the settings.
+// The keyboard through `pisti --headless --script`: in the lobby Esc closes its popups one at a
+// time and does nothing when none is open, and Enter applies the settings; in the tutorial Esc
+// opens and closes its menu.
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,19 @@ TEST(KeysBinary, EscapeClosesTheLobbysPopupsOneAtATimeAndEnterApplies) {
   auto prefs = engine::OpenPreferences(dir / "data" / "preferences.db", log);
   EXPECT_EQ(prefs->GetString("Tutorial"), "Know");
   EXPECT_EQ(prefs->GetString("Player Name"), "Deniz") << "Enter applied the typed name";
+}
+
+TEST(KeysBinary, EscapeOpensAndClosesTheTutorialsMenu) {
+  ScratchDir dir;
+  const std::string open = (dir / "open.json").string(), closed = (dir / "closed.json").string();
+  const auto run = Headless(dir, "wait 2.5\ntap LogoutYes\nwait 4\nkey Escape\nwait 1\ndump " + open +
+                                     "\nkey Escape\nwait 1\ndump " + closed + "\nquit\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string a = e2e::ReadFile(open), b = e2e::ReadFile(closed);
+  EXPECT_NE(a.find("\"screen\": \"Tutorial\""), std::string::npos);
+  EXPECT_TRUE(Has(a, "settingPopup"));
+  EXPECT_FALSE(Has(b, "settingPopup"));
+  EXPECT_NE(b.find("\"screen\": \"Tutorial\""), std::string::npos) << "closing the menu leaves nothing";
 }
 
 }  // namespace
