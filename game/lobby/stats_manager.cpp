@@ -51,12 +51,6 @@ std::string StatsManager::ScoresPath(const std::vector<MatchRecord>& newestFirst
 
 void StatsManager::StatsToggle() { StartRoutine(Toggle()); }
 
-bool StatsManager::Back() {
-  if (!nodes.statsPopup || !nodes.statsPopup->Active()) return false;
-  StatsToggle();
-  return true;
-}
-
 engine::Routine StatsManager::Toggle() {
   popup::Steps steps;
   steps.opening = [this] { Fill(); };

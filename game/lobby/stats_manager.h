@@ -63,8 +63,6 @@ class StatsManager : public GameController {
 
   // Opens the popup filled from the history, or closes it when it is open.
   void StatsToggle();
-  // The lobby's back action: closes the popup when it is open; true when it did.
-  bool Back();
   void ShowSummary() { ShowPage(false); }
   void ShowMatches() { ShowPage(true); }
   // Starts a match with the deals of the list's row (0 the newest).

@@ -40,10 +40,12 @@ TEST(StatsPopup, NumbersAgreeWithTheTableAndTheCountersAndARowReplaysItsDeals) {
     ASSERT_EQ(run.status, 0) << run.output;
   }
   const auto db = data / "preferences.db";
-  const auto summary = (dir / "summary.json").string(), list = (dir / "list.json").string();
+  const auto summary = (dir / "summary.json").string(), list = (dir / "list.json").string(),
+             closed = (dir / "closed.json").string();
   e2e::WriteFile(dir / "script.txt", "wait 2.5\ntap levelBlack\nwait 1\ntap StatsButton\nwait 1.5\ndump " + summary +
                                          "\ntap StatsMatchesTab\nwait 0.2\ndump " + list +
-                                         "\ntap HistoryReplayButton1\nwait 1\nquit\n");
+                                         "\nkey Escape\nwait 1\ndump " + closed + "\ntap StatsButton\nwait 1.5\ntap "
+                                         "StatsMatchesTab\nwait 0.2\ntap HistoryReplayButton1\nwait 1\nquit\n");
   const auto run = e2e::RunCommand(std::string(PISTI_BINARY) + " --headless --seed 2 --data-dir " + Quote(data) +
                                    " --trace " + Quote(dir / "t.jsonl") + " --script " + Quote(dir / "script.txt"));
   ASSERT_EQ(run.status, 0) << run.output;
@@ -67,6 +69,9 @@ TEST(StatsPopup, NumbersAgreeWithTheTableAndTheCountersAndARowReplaysItsDeals) {
   EXPECT_EQ(Sql(db, "SELECT sum(player_pisti) FROM matches WHERE result != 'left'"),
             Sql(db, "SELECT value FROM preferences WHERE key = 'Pisti Count'"));
   EXPECT_EQ(DumpText(shown, "StatsColumn0"), "Relaxed");
+
+  // The lobby's back key closes the popup.
+  EXPECT_EQ(DumpText(e2e::ReadFile(closed), "statsTitle"), "<no node statsTitle>");
 
   // The newest row comes first, and its button starts a match of its number.
   const std::string newest = DumpText(e2e::ReadFile(list), "Deal");
