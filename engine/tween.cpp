@@ -144,6 +144,7 @@ Sequence& Sequence::Append(Tween& tween) {
   auto owned = Adopt(tween);
   if (!owned) return *this;
   items_.push_back({Place::NewGroup, std::move(owned), {}});
+  laidOut_ = false;
   return *this;
 }
 
@@ -151,11 +152,13 @@ Sequence& Sequence::Join(Tween& tween) {
   auto owned = Adopt(tween);
   if (!owned) return *this;
   items_.push_back({Place::SameGroup, std::move(owned), {}});
+  laidOut_ = false;
   return *this;
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
   items_.push_back({Place::AtEnd, nullptr, std::move(callback)});
+  laidOut_ = false;
   return *this;
 }
 
@@ -163,10 +166,12 @@ Sequence& Sequence::AppendInterval(float seconds) {
   Item gap{Place::NewGroup, nullptr, {}};
   gap.interval = std::max(0.f, seconds);
   items_.push_back(std::move(gap));
+  laidOut_ = false;
   return *this;
 }
 
 float Sequence::Layout() const {
+  if (laidOut_) return duration_;
   float groupStart = 0;
   float end = 0;
   for (const Item& item : items_) {
@@ -186,6 +191,8 @@ float Sequence::Layout() const {
         break;
     }
   }
+  duration_ = end;
+  laidOut_ = started_;
   return end;
 }
 

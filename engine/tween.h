@@ -152,7 +152,7 @@ class Sequence : public Tween {
   friend class Tweens;
 
  protected:
-  void Startup() override {}
+  void Startup() override { laidOut_ = false; }
   void Apply(float t) override;
   void LoopTurned(bool forward) override;
 
@@ -169,14 +169,17 @@ class Sequence : public Tween {
     bool passed = false;  // a callback already called on this loop
   };
   std::shared_ptr<Tween> Adopt(Tween& tween);
-  // Works out where each item starts and returns the length of one loop; worked out afresh each
-  // time, since a tween's loops may be set after it was appended.
+  // Works out where each item starts and returns the length of one loop. Until the sequence
+  // starts it is worked out afresh each time, since a tween's loops may be set after it was
+  // appended; from then on it is kept until an item is added.
   float Layout() const;
   void PlayForward(float target);
   void PlayBackward(float target);
   class Tweens* owner_ = nullptr;
   std::vector<Item> items_;
   float played_ = 0;  // where the current loop stands, in seconds
+  mutable bool laidOut_ = false;
+  mutable float duration_ = 0;
 };
 
 // The tweens of one screen.
