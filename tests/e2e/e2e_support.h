@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <string>
@@ -56,5 +57,17 @@ inline Run RunCommand(const std::string& command) {
 }
 
 inline std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+// Whether a command-line tool is installed.
+inline bool HaveTool(const std::string& tool) {
+  return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Runs `pisti --headless` on a script in `dir`, its data in `dir`/data, and returns the run.
+inline Run RunHeadless(const ScratchDir& dir, const std::string& script, const std::string& flags = "") {
+  WriteFile(dir / "script.txt", script);
+  return RunCommand(std::string(PISTI_BINARY) + " --headless --seed 3 --data-dir " + Quote(dir / "data") +
+                    " --script " + Quote(dir / "script.txt") + " " + flags);
+}
 
 }  // namespace e2e

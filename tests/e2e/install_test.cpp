@@ -14,11 +14,10 @@
 
 namespace {
 
+using e2e::HaveTool;
 using e2e::Quote;
 using e2e::RunCommand;
 using e2e::ScratchDir;
-
-bool HaveTool(const std::string& tool) { return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0; }
 
 // One install per test binary run is enough; every test reads the same tree.
 class Installed : public ::testing::Test {

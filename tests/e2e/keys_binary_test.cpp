@@ -10,15 +10,8 @@
 
 namespace {
 
-using e2e::Quote;
-using e2e::RunCommand;
+using e2e::RunHeadless;
 using e2e::ScratchDir;
-
-e2e::Run Headless(const ScratchDir& dir, const std::string& script, const std::string& flags = "") {
-  e2e::WriteFile(dir / "script.txt", script);
-  return RunCommand(std::string(PISTI_BINARY) + " --headless --seed 4 --data-dir " + Quote(dir / "data") +
-                    " --script " + Quote(dir / "script.txt") + " " + flags);
-}
 
 bool Has(const std::string& dump, const std::string& name) {
   return dump.find("\"name\": \"" + name + "\"") != std::string::npos;
@@ -27,7 +20,7 @@ bool Has(const std::string& dump, const std::string& name) {
 TEST(KeysBinary, EscapeClosesTheLobbysPopupsOneAtATimeAndEnterApplies) {
   ScratchDir dir;
   auto dump = [&](const std::string& name) { return "dump " + (dir / (name + ".json")).string() + "\n"; };
-  const auto run = Headless(dir, "wait 2.5\n" + dump("offer") +
+  const auto run = RunHeadless(dir, "wait 2.5\n" + dump("offer") +
                                      "key Escape\nwait 1.5\n" + dump("declined") +
                                      "key Escape\nwait 1\n" + dump("bare") +
                                      "tap SettingsButton\nwait 1\ntap AvatarButton\nwait 1\n" + dump("avatars") +
@@ -54,7 +47,7 @@ TEST(KeysBinary, EscapeClosesTheLobbysPopupsOneAtATimeAndEnterApplies) {
 TEST(KeysBinary, EscapeOpensAndClosesTheTutorialsMenu) {
   ScratchDir dir;
   const std::string open = (dir / "open.json").string(), closed = (dir / "closed.json").string();
-  const auto run = Headless(dir, "wait 2.5\ntap LogoutYes\nwait 4\nkey Escape\nwait 1\ndump " + open +
+  const auto run = RunHeadless(dir, "wait 2.5\ntap LogoutYes\nwait 4\nkey Escape\nwait 1\ndump " + open +
                                      "\nkey Escape\nwait 1\ndump " + closed + "\nquit\n");
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string a = e2e::ReadFile(open), b = e2e::ReadFile(closed);

@@ -8,20 +8,14 @@
 
 namespace {
 
+using e2e::RunHeadless;
 using e2e::Quote;
 using e2e::RunCommand;
 using e2e::ScratchDir;
 
-// Runs `pisti --headless` on a script in `dir` and returns the run.
-e2e::Run Headless(const ScratchDir& dir, const std::string& script, const std::string& flags = "") {
-  e2e::WriteFile(dir / "script.txt", script);
-  return RunCommand(std::string(PISTI_BINARY) + " --headless --seed 3 --data-dir " + Quote(dir / "data") +
-                    " --script " + Quote(dir / "script.txt") + " " + flags);
-}
-
 TEST(PistiBinary, SplashThenLobby) {
   ScratchDir dir;
-  const auto run = Headless(dir, "wait 0.5\ndump " + (dir / "a.json").string() + "\nwait 2\ndump " +
+  const auto run = RunHeadless(dir, "wait 0.5\ndump " + (dir / "a.json").string() + "\nwait 2\ndump " +
                                      (dir / "b.json").string() + "\nquit\n");
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string splash = e2e::ReadFile(dir / "a.json");
@@ -41,7 +35,7 @@ TEST(PistiBinary, FirstLaunchFollowsTheDeviceLanguageAndALaterStartOnlyCounts) {
                        Case{"en_US", "ENG", "Player", "© 2026 Pişti Studio. All rights reserved."}}) {
     ScratchDir dir;
     const std::string flags = std::string("--device-language ") + c.language;
-    ASSERT_EQ(Headless(dir, "wait 0.1\ndump " + (dir / "splash.json").string() + "\nquit\n", flags).status, 0);
+    ASSERT_EQ(RunHeadless(dir, "wait 0.1\ndump " + (dir / "splash.json").string() + "\nquit\n", flags).status, 0);
     EXPECT_NE(e2e::ReadFile(dir / "splash.json").find(std::string("\"text\": \"") + c.copyright + "\""),
               std::string::npos)
         << "the splash speaks the device's language from the first launch";
@@ -53,7 +47,7 @@ TEST(PistiBinary, FirstLaunchFollowsTheDeviceLanguageAndALaterStartOnlyCounts) {
       EXPECT_EQ(prefs->GetInt("App Session"), 1);
       prefs->SetString("Card Color", "Gold");
     }
-    ASSERT_EQ(Headless(dir, "wait 0.1\nquit\n", "--device-language en_US").status, 0);
+    ASSERT_EQ(RunHeadless(dir, "wait 0.1\nquit\n", "--device-language en_US").status, 0);
     engine::Log log;
     auto prefs = engine::OpenPreferences(dir / "data" / "preferences.db", log);
     EXPECT_EQ(prefs->GetInt("App Session"), 2);
@@ -68,7 +62,7 @@ TEST(PistiBinary, MovesOldScoresIntoTheStoreAndDeletesTheFile) {
   e2e::WriteFile(dir / "data" / "user_score.xml",
                  "<?xml version=\"1.0\"?>\n<Scores>\n  <Pisti>\n    <Value>12</Value>\n  </Pisti>\n"
                  "  <Win>\n\t<Value> 5 </Value>\r\n  </Win>\n</Scores>\n");
-  ASSERT_EQ(Headless(dir, "wait 0.1\nquit\n").status, 0);
+  ASSERT_EQ(RunHeadless(dir, "wait 0.1\nquit\n").status, 0);
   EXPECT_FALSE(std::filesystem::exists(dir / "data" / "user_score.xml"));
   engine::Log log;
   auto prefs = engine::OpenPreferences(dir / "data" / "preferences.db", log);
@@ -122,7 +116,7 @@ namespace {
 TEST(PistiBinary, AutoplayThrowsCardsAndLeavesPopupsToTheScript) {
   ScratchDir dir;
   const auto a = (dir / "a.json").string(), b = (dir / "b.json").string(), c = (dir / "c.json").string();
-  const auto run = Headless(dir,
+  const auto run = RunHeadless(dir,
                             "wait 2.5\ntap LogoutNo\nwait 1\ntap PlayButton\nwaitfor NewDeckButton 200\ndump " + a +
                                 "\nwait 20\ndump " + b + "\ntap NewDeckButton\nwait 4\ndump " + c + "\nquit\n",
                             "--autoplay greedy");

@@ -13,11 +13,10 @@
 
 namespace {
 
+using e2e::HaveTool;
 using e2e::Quote;
 using e2e::RunCommand;
 using e2e::ScratchDir;
-
-bool HaveTool(const std::string& tool) { return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0; }
 
 // A screen grab in X's own dump format (xwd -root) of a 24-bit screen.
 class XwdImage {
