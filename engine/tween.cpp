@@ -359,7 +359,9 @@ Sequence& Tweens::MakeSequence() {
 void Tweens::Update(float dt) {
   updating_ = true;
   for (std::size_t i = 0; i < running_.size(); ++i) {
-    std::shared_ptr<Tween> tween = running_[i];  // a callback may take it out meanwhile
+    // A callback may take this tween out into a sequence meanwhile, which keeps it alive: nothing
+    // lets go of a tween before the frame's tweens have all run (screens change after this).
+    Tween* tween = running_[i].get();
     if (!tween) continue;
     if (tween->Orphaned()) {
       tween->Kill();
