@@ -5,7 +5,9 @@
 #include <cctype>
 #include <cstdio>
 #include <ctime>
+#include <chrono>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "engine/log.h"
@@ -215,6 +217,23 @@ Attempt TryOpen(const fs::path& file, Log& log) {
   return attempt;
 }
 
+// Another program opening the same folder at the same moment (a second simulator, say) can hold
+// the file while it sets it up, and some of those steps give up at once rather than wait. That is
+// no fault of the file: try again for a while before running on a copy in memory, whose progress
+// would never reach the file.
+Attempt TryOpenWaitingForOthers(const fs::path& file, Log& log) {
+  constexpr auto kPatience = std::chrono::seconds(10);
+  constexpr auto kPause = std::chrono::milliseconds(50);
+  const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+  for (;;) {
+    Attempt attempt = TryOpen(file, log);
+    const int primary = attempt.problem.code & 0xff;
+    const bool heldByAnother = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    if (attempt.store || !heldByAnother || std::chrono::steady_clock::now() >= giveUp) return attempt;
+    std::this_thread::sleep_for(kPause);
+  }
+}
+
 // "file:" URI of a path, for the read-only fallback below.
 std::string FileUri(const fs::path& file) {
   std::string uri = "file:";
@@ -262,7 +281,7 @@ std::unique_ptr<PreferenceStore> OpenPreferences(const fs::path& file, Log& log)
   }
 
   const bool existed = Present(file);
-  Attempt first = TryOpen(file, log);
+  Attempt first = TryOpenWaitingForOthers(file, log);
   if (first.store && first.readOnly)
     log.Error("preferences: " + where + " is read-only; changes last only until the game closes");
   if (first.store && !first.backup.empty())
@@ -288,7 +307,7 @@ std::unique_ptr<PreferenceStore> OpenPreferences(const fs::path& file, Log& log)
   }
   const std::string moved = "preferences: " + where + " was unusable (" + first.problem.reason +
                             "); the old file was moved to " + aside.string();
-  Attempt fresh = TryOpen(file, log);
+  Attempt fresh = TryOpenWaitingForOthers(file, log);
   if (!fresh.store) {
     log.Error(moved + ", but a fresh store could not be made (" + fresh.problem.reason +
               "); preferences are kept in memory for this run");

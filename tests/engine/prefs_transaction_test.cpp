@@ -2,10 +2,12 @@
 // tables kept beside the preferences.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <climits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/log.h"
@@ -23,7 +25,7 @@ class PreferenceCommits : public testing::Test {
  protected:
   fs::path File() const { return folder_.path() / "preferences.db"; }
   std::unique_ptr<PreferenceStore> Open() { return OpenPreferences(File(), log_); }
-  void TearDown() override { EXPECT_TRUE(log_.Lines().empty()); }
+  void TearDown() override { EXPECT_TRUE(log_.Lines().empty()) << testing::PrintToString(log_.Lines()); }
 
   TempFolder folder_;
   Log log_;
@@ -44,6 +46,27 @@ TEST_F(PreferenceCommits, TwoStoresOnOneFileLoseNoIncrement) {
   EXPECT_EQ(second->GetString("Player Name"), "Ayşe");
   EXPECT_EQ(RawSql(File(), "SELECT value FROM preferences WHERE key = 'Game Count'"),
             std::vector<std::string>{"10"});
+}
+
+// Two programs starting on one folder at once: while one holds the new file, the other waits for
+// it instead of giving up and running on a copy in memory whose progress would never be saved.
+TEST_F(PreferenceCommits, AFileHeldBrieflyByAnotherProgramIsWaitedForNotGivenUp) {
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE preferences(key TEXT PRIMARY KEY, value); BEGIN; SELECT count(*) FROM preferences;", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
+  // Longer than one statement's own wait for a lock.
+  std::thread release([other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+  });
+  auto store = Open();
+  release.join();
+  store->SetInt("Win Count", 3);
+  store.reset();
+  EXPECT_EQ(Open()->GetInt("Win Count"), 3);
 }
 
 TEST_F(PreferenceCommits, TwoProcessesCountingAtOnceLoseNothing) {
