@@ -41,9 +41,10 @@ engine::Routine Toggle(engine::Tweens& tweens, engine::NodeRef dimmer, engine::N
     co_return;
   }
   if (steps.openDelaySeconds > 0) co_await engine::Wait{steps.openDelaySeconds};
+  // A dimmer without its popup would only swallow touches.
+  if (!popup) co_return;
   SetShown(dimmer, true);
   SetShown(popup, true);
-  if (!popup) co_return;
   popup->localScale = {0, 0};
   Run(steps.opening);
   GrowIn(tweens, *popup.get(), spring);

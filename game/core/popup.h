@@ -41,8 +41,8 @@ struct Steps {
   std::function<void()> hidden;        // the popup and its dimmer are hidden
 };
 
-// Opens the popup when it is hidden, closes it when it is shown. Either node may be missing (or
-// go away with its screen meanwhile): what is there is shown or hidden, nothing else happens.
+// Opens the popup when it is hidden, closes it when it is shown. Without its popup (missing, or gone
+// during the opening delay) nothing is shown; a missing dimmer is simply left out.
 engine::Routine Toggle(engine::Tweens& tweens, engine::NodeRef dimmer, engine::NodeRef popup, Spring spring,
                        Steps steps = {});
 
