@@ -35,6 +35,10 @@ void Tween::TurnLoop(bool forward) {
   LoopTurned(forward);
 }
 
+void Tween::LengthChanged() {
+  if (parent_) parent_->ForgetLayout();
+}
+
 void Tween::Complete() {
   finished_ = true;
   if (onComplete_) onComplete_();
@@ -135,16 +139,28 @@ namespace {
 constexpr float kReachSlack = 1e-6f;
 }  // namespace
 
+Sequence::~Sequence() {
+  for (Item& item : items_) {
+    if (item.tween) item.tween->parent_ = nullptr;
+  }
+}
+
 std::shared_ptr<Tween> Sequence::Adopt(Tween& tween) {
   std::shared_ptr<Tween> owned = owner_ ? owner_->TakeOut(tween) : nullptr;
+  if (owned) owned->parent_ = this;
   return owned;
+}
+
+void Sequence::ForgetLayout() {
+  laidOut_ = false;
+  LengthChanged();  // this sequence's length in the one holding it changes with it
 }
 
 Sequence& Sequence::Append(Tween& tween) {
   auto owned = Adopt(tween);
   if (!owned) return *this;
   items_.push_back({Place::NewGroup, std::move(owned), {}});
-  laidOut_ = false;
+  ForgetLayout();
   return *this;
 }
 
@@ -152,13 +168,13 @@ Sequence& Sequence::Join(Tween& tween) {
   auto owned = Adopt(tween);
   if (!owned) return *this;
   items_.push_back({Place::SameGroup, std::move(owned), {}});
-  laidOut_ = false;
+  ForgetLayout();
   return *this;
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
   items_.push_back({Place::AtEnd, nullptr, std::move(callback)});
-  laidOut_ = false;
+  ForgetLayout();
   return *this;
 }
 
@@ -166,7 +182,7 @@ Sequence& Sequence::AppendInterval(float seconds) {
   Item gap{Place::NewGroup, nullptr, {}};
   gap.interval = std::max(0.f, seconds);
   items_.push_back(std::move(gap));
-  laidOut_ = false;
+  ForgetLayout();
   return *this;
 }
 

@@ -37,6 +37,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart) {
     loops_ = loops;
     loopType_ = type;
+    LengthChanged();
     return *this;
   }
   Tween& OnComplete(std::function<void()> callback) {
@@ -82,6 +83,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void ApplyAt(float elapsed);
   void TurnLoop(bool forward);
   void Complete();
+  // Tells the sequence holding this tween that its length in the sequence may have changed.
+  void LengthChanged();
+  class Sequence* parent_ = nullptr;  // the sequence that holds it, if any
   int loops_ = 1;
   LoopType loopType_ = LoopType::Restart;
   std::function<void()> onComplete_;
@@ -139,6 +143,8 @@ class ValueTween : public Tween {
 // loop plays them backwards, and an incremental loop restarts like a restart loop.
 class Sequence : public Tween {
  public:
+  Sequence() = default;
+  ~Sequence() override;
   // Adds a group that starts when everything before it has ended.
   Sequence& Append(Tween& tween);
   // Adds the tween to the last group, starting together with it.
@@ -168,10 +174,14 @@ class Sequence : public Tween {
     mutable float length = 0;
     bool passed = false;  // a callback already called on this loop
   };
+  friend class Tween;
   std::shared_ptr<Tween> Adopt(Tween& tween);
+  // Drops the kept layout, and that of every sequence holding this one.
+  void ForgetLayout();
   // Works out where each item starts and returns the length of one loop. Until the sequence
   // starts it is worked out afresh each time, since a tween's loops may be set after it was
-  // appended; from then on it is kept until an item is added.
+  // appended; from then on it is kept until an item is added or
+  // a tween inside, however deep, changes its loops.
   float Layout() const;
   void PlayForward(float target);
   void PlayBackward(float target);

@@ -132,6 +132,29 @@ TEST(TweenSequences, LoopedSequenceInsideALoopedSequence) {
   EXPECT_FLOAT_EQ(n.WorldPosition().x, 1.f);
 }
 
+TEST(TweenSequences, LengthsFollowChangesMadeAfterTheSequenceWasLaidOut) {
+  // A sequence keeps its layout between frames; anything that lengthens a part of it, however
+  // deep, has to reach the outermost sequence.
+  EngineFixture f;
+  engine::Node& n = f.Scene().Create("n");
+  auto& inner = f.Tweens().MakeSequence();
+  engine::Tween& first = f.Tweens().MoveX(n, 1.f, 0.1f).SetEase(Ease::Linear);
+  inner.Append(first);
+  auto& outer = f.Tweens().MakeSequence();
+  outer.Append(inner);
+  outer.AppendInterval(0.1f);
+  EXPECT_FLOAT_EQ(outer.Duration(), 0.2f);
+  f.Tweens().Update(0.01f);  // started: from here on both keep their layouts
+  inner.Append(f.Tweens().MoveY(n, 1.f, 0.2f).SetEase(Ease::Linear));
+  EXPECT_FLOAT_EQ(outer.Duration(), 0.4f) << "an item added to the inner sequence";
+  first.SetLoops(3);
+  EXPECT_FLOAT_EQ(outer.Duration(), 0.6f) << "loops set on a tween two levels down";
+  inner.SetLoops(2);
+  EXPECT_FLOAT_EQ(outer.Duration(), 1.1f) << "loops set on the inner sequence";
+  f.Tweens().Update(0.54f);  // 0.05 s into the second inner loop: its first move half way
+  EXPECT_NEAR(n.WorldPosition().x, 0.5f, 1e-5);
+}
+
 TEST(TweenSequences, FinishedTweenHandsOnTheRestOfTheStep) {
   EngineFixture f;
   engine::Node& n = f.Scene().Create("n");
