@@ -27,7 +27,7 @@ enum class Shape { kOurs, kEmpty, kOlder, kForeign };
 
 // What the `preferences` table of an opened database looks like. An older shape still has a key
 // and a value column (another declared type, more columns, no primary key) and can be migrated.
-sqlite::Status ReadShape(sqlite3* db, Shape& shape) {
+sqlite::Status ReadShapeNow(sqlite3* db, Shape& shape) {
   constexpr std::string_view kColumns = "SELECT name, type, pk FROM pragma_table_info('preferences')";
   sqlite::Statement columns;
   if (auto status = sqlite::Prepare(db, kColumns, columns); !status.ok()) return status;
@@ -62,6 +62,15 @@ sqlite::Status ReadShape(sqlite3* db, Shape& shape) {
     shape = count == 2 && keyOurs && valueOurs ? Shape::kOurs : Shape::kOlder;
   }
   return {};
+}
+
+// Its queries read one snapshot: another program may be making the table meanwhile, and a table
+// list read before it appeared beside a count of objects read after would look like a foreign file.
+sqlite::Status ReadShape(sqlite3* db, Shape& shape) {
+  if (auto status = sqlite::RunOnce(db, "BEGIN"); !status.ok()) return status;
+  const sqlite::Status read = ReadShapeNow(db, shape);
+  sqlite::RunOnce(db, read.ok() ? "COMMIT" : "ROLLBACK");
+  return read;
 }
 
 std::string LocalStamp() {
