@@ -106,6 +106,10 @@ class TutorialManager : public TableDeck {
   void SetStepText(engine::Node* label, std::string_view key, bool onlyKnownLanguages = false);
   void CaptionEntry(int panel, std::string_view key);
   void HandPulse(int panel);
+  // The pointing hand grows to its full size on the panel.
+  void GrowHand(int panel);
+  // The panel's button takes touches again and the hand pulses over it.
+  void OfferButton(int panel);
   void ArrowBob(int panel, bool both);
   void CardPrompt(int panel, const std::string& code);
   void OpponentThrow(const std::string& code);

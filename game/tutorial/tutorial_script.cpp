@@ -79,6 +79,15 @@ const PanelButton* FindPanelButton(int panel) {
   return nullptr;
 }
 
+void TutorialManager::GrowHand(int panel) {
+  if (engine::Node* hand = Part(panel, "Hand")) Tw().Scale(*hand, 1.f, kButtonGrowSeconds);
+}
+
+void TutorialManager::OfferButton(int panel) {
+  EnableButton(panel, true);
+  HandPulse(panel);
+}
+
 engine::Routine TutorialManager::StateAnimations(std::string state) {
   co_await Wait{0};
   const TutorialStep* found = FindTutorialStep(state);
@@ -138,10 +147,9 @@ engine::Routine TutorialManager::StepDeal(const TutorialStep& step) {
   co_await Wait{kArrowsGrown};
   ArrowBob(panel, true);
   co_await Wait{kHandGrows};
-  if (engine::Node* hand = Part(panel, "Hand")) Tw().Scale(*hand, 1.f, kButtonGrowSeconds);
+  GrowHand(panel);
   co_await Wait{kHandGrown};
-  EnableButton(panel, true);
-  HandPulse(panel);
+  OfferButton(panel);
   Get<CountDownManagerTutorial>().IndicatorActions();
 }
 
@@ -161,10 +169,9 @@ engine::Routine TutorialManager::StepMiddle(const TutorialStep& step) {
   co_await Wait{kArrowsGrown};
   ArrowBob(panel, false);
   co_await Wait{kHandGrows};
-  if (engine::Node* hand = Part(panel, "Hand")) Tw().Scale(*hand, 1.f, kButtonGrowSeconds);
+  GrowHand(panel);
   co_await Wait{kHandGrown};
-  EnableButton(panel, true);
-  HandPulse(panel);
+  OfferButton(panel);
 }
 
 // "Only the taker sees the three closed cards", over the viewer the capture just opened.
@@ -195,10 +202,9 @@ engine::Routine TutorialManager::StepPoints(const TutorialStep& step) {
     if (card && place) Tw().MoveX(*card, place->WorldPosition().x, kPointCardSeconds);
   }
   co_await Wait{kHandGrows};
-  if (engine::Node* hand = Part(panel, "Hand")) Tw().Scale(*hand, 1.f, kButtonGrowSeconds);
+  GrowHand(panel);
   co_await Wait{kHandGrown};
-  EnableButton(panel, true);
-  HandPulse(panel);
+  OfferButton(panel);
 }
 
 // "The middle's points show on the counter": the arrow points at it.
@@ -209,8 +215,7 @@ engine::Routine TutorialManager::StepMiddleScore(const TutorialStep& step) {
   CaptionEntry(panel, step.name);
   ArrowBob(panel, false);
   co_await Wait{kCaptionIn};
-  EnableButton(panel, true);
-  HandPulse(panel);
+  OfferButton(panel);
 }
 
 // "Taken cards show on the counters": one arrow for each side's counter.
@@ -228,10 +233,9 @@ engine::Routine TutorialManager::StepCounters(const TutorialStep& step) {
   co_await Wait{kArrowsGrown};
   ArrowBob(panel, true);
   co_await Wait{kHandGrows};
-  if (engine::Node* hand = Part(panel, "Hand")) Tw().Scale(*hand, 1.f, kButtonGrowSeconds);
+  GrowHand(panel);
   co_await Wait{kHandGrown};
-  EnableButton(panel, true);
-  HandPulse(panel);
+  OfferButton(panel);
 }
 
 engine::Routine TutorialManager::StepThrowPrompt(const TutorialStep& step) {
