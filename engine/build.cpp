@@ -5,7 +5,7 @@ namespace engine::build {
 engine::Node& Picture(engine::Engine& engine, engine::Node& parent, std::string name, std::string_view sprite,
                       float x, float y) {
   engine::Node& node = parent.AddChild(std::move(name));
-  node.localPosition = {x, y, 0};
+  node.SetLocalPosition({x, y, 0});
   node.image.emplace();
   node.image->sprite = engine.GetResources().Load(sprite);
   node.size = node.image->sprite.size;
@@ -21,7 +21,7 @@ engine::Node& SizedPicture(engine::Engine& engine, engine::Node& parent, std::st
 
 engine::Node& Solid(engine::Node& parent, std::string name, engine::Color color, float w, float h, float x, float y) {
   engine::Node& node = parent.AddChild(std::move(name));
-  node.localPosition = {x, y, 0};
+  node.SetLocalPosition({x, y, 0});
   node.image.emplace();
   node.image->color = color;
   node.size = {w, h};
@@ -31,7 +31,7 @@ engine::Node& Solid(engine::Node& parent, std::string name, engine::Color color,
 engine::Node& Label(engine::Node& parent, std::string name, std::string text, float size, engine::Color color,
                     float x, float y, float width, bool bold) {
   engine::Node& node = parent.AddChild(std::move(name));
-  node.localPosition = {x, y, 0};
+  node.SetLocalPosition({x, y, 0});
   node.text.emplace();
   node.text->text = std::move(text);
   node.text->size = size;
@@ -56,7 +56,7 @@ void MakeButton(engine::Node& node, std::function<void()> onClick) {
 
 engine::Node& Group(engine::Node& parent, std::string name, float x, float y) {
   engine::Node& node = parent.AddChild(std::move(name));
-  node.localPosition = {x, y, 0};
+  node.SetLocalPosition({x, y, 0});
   return node;
 }
 

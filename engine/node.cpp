@@ -29,50 +29,58 @@ bool Node::ActiveInHierarchy() const {
   return true;
 }
 
-Affine Node::WorldTransform() const {
-  const Affine local = Affine::Trs(localPosition.xy(), localRotation, localScale);
-  return parent_ ? parent_->WorldTransform() * local : local;
+const Node::WorldPlacement& Node::World() const {
+  if (world_.current) return world_;
+  const Affine local = Affine::Trs(localPosition_.xy(), localRotation_, localScale_);
+  if (parent_) {
+    const WorldPlacement& up = parent_->World();
+    world_.transform = up.transform * local;
+    world_.depth = up.depth + localPosition_.z;
+    world_.rotation = up.rotation + localRotation_;
+    world_.scale = {up.scale.x * localScale_.x, up.scale.y * localScale_.y};
+  } else {
+    world_.transform = local;
+    world_.depth = localPosition_.z;
+    world_.rotation = localRotation_;
+    world_.scale = localScale_;
+  }
+  world_.current = true;
+  world_.inverseCurrent = false;
+  return world_;
+}
+
+const Affine& Node::WorldInverse() const {
+  const WorldPlacement& world = World();
+  if (!world.inverseCurrent) {
+    world_.inverse = world.transform.Inverse();
+    world_.inverseCurrent = true;
+  }
+  return world_.inverse;
+}
+
+void Node::PlacementChanged() {
+  // Whatever is out of date already has everything under it out of date too.
+  if (!world_.current) return;
+  world_.current = false;
+  world_.inverseCurrent = false;
+  for (const auto& child : children_) child->PlacementChanged();
 }
 
 Vec3 Node::WorldPosition() const {
-  const Vec2 p = parent_ ? parent_->WorldTransform().Apply(localPosition.xy()) : localPosition.xy();
-  return {p.x, p.y, WorldDepth()};
-}
-
-float Node::WorldDepth() const {
-  // Summed from the top down, as the parents' depths add up.
-  const Node* chain[kDeepestChain];
-  std::size_t count = 0;
-  for (const Node* n = this; n; n = n->parent_) {
-    if (count == kDeepestChain) return parent_->WorldDepth() + localPosition.z;
-    chain[count++] = n;
-  }
-  float z = chain[count - 1]->localPosition.z;
-  for (std::size_t i = count - 1; i-- > 0;) z += chain[i]->localPosition.z;
-  return z;
+  const WorldPlacement& world = World();
+  return {world.transform.tx, world.transform.ty, world.depth};
 }
 
 void Node::SetWorldPosition(Vec3 position) {
   if (!parent_) {
-    localPosition = position;
+    SetLocalPosition(position);
     return;
   }
-  const Vec2 local = parent_->WorldTransform().Inverse().Apply(position.xy());
-  localPosition = {local.x, local.y, position.z - parent_->WorldDepth()};
+  const Vec2 local = parent_->WorldInverse().Apply(position.xy());
+  SetLocalPosition({local.x, local.y, position.z - parent_->WorldDepth()});
 }
 
-float Node::WorldRotation() const {
-  return parent_ ? parent_->WorldRotation() + localRotation : localRotation;
-}
-
-void Node::SetWorldRotation(float degrees) {
-  localRotation = parent_ ? degrees - parent_->WorldRotation() : degrees;
-}
-
-Vec2 Node::WorldScale() const {
-  const Vec2 parentScale = parent_ ? parent_->WorldScale() : Vec2{1, 1};
-  return {parentScale.x * localScale.x, parentScale.y * localScale.y};
-}
+void Node::SetWorldRotation(float degrees) { SetLocalRotation(parent_ ? degrees - parent_->WorldRotation() : degrees); }
 
 Vec2 Node::DrawnSize() const {
   const bool sized = size.x > 0 || size.y > 0;
@@ -117,12 +125,13 @@ void Node::SetParent(Node* parent, bool keepWorld) {
   parent_ = parent;
   parent->children_.push_back(std::move(self));
   scene_.Touch();
+  PlacementChanged();  // the kept placement was worked out under the old parent
 
   if (keepWorld) {
     SetWorldPosition(worldPos);
     SetWorldRotation(worldRot);
     const Vec2 ps = parent->WorldScale();
-    localScale = {ps.x == 0 ? 0 : worldScale.x / ps.x, ps.y == 0 ? 0 : worldScale.y / ps.y};
+    SetLocalScale({ps.x == 0 ? 0 : worldScale.x / ps.x, ps.y == 0 ? 0 : worldScale.y / ps.y});
   }
 }
 

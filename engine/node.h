@@ -83,9 +83,23 @@ class Node {
   Scene& GetScene() const { return scene_; }
 
   // Local placement: position (x, y, depth), rotation in degrees counter-clockwise, scale.
-  Vec3 localPosition;
-  float localRotation = 0;
-  Vec2 localScale{1, 1};
+  // Written through the setters, so that the world placement kept for this node and those under
+  // it is worked out again.
+  Vec3 LocalPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 position) {
+    localPosition_ = position;
+    PlacementChanged();
+  }
+  float LocalRotation() const { return localRotation_; }
+  void SetLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    PlacementChanged();
+  }
+  Vec2 LocalScale() const { return localScale_; }
+  void SetLocalScale(Vec2 scale) {
+    localScale_ = scale;
+    PlacementChanged();
+  }
   // Rectangle in local units centred on the position: pictures fill it and touches hit it.
   Vec2 size;
 
@@ -108,14 +122,14 @@ class Node {
   bool Destroyed() const { return destroyed_; }
   bool TakesTouches() const { return button.has_value() || static_cast<bool>(onTouch) || textField.has_value(); }
 
-  Affine WorldTransform() const;
+  const Affine& WorldTransform() const { return World().transform; }
   Vec3 WorldPosition() const;
   // The depth part of WorldPosition, without the placement in the plane.
-  float WorldDepth() const;
+  float WorldDepth() const { return World().depth; }
   void SetWorldPosition(Vec3 position);
-  float WorldRotation() const;
+  float WorldRotation() const { return World().rotation; }
   void SetWorldRotation(float degrees);
-  Vec2 WorldScale() const;
+  Vec2 WorldScale() const { return World().scale; }
   // The rectangle as it is drawn, in world units after scale: `size`, or the sprite's own size for
   // a picture that never got one.
   Vec2 DrawnSize() const;
@@ -134,8 +148,26 @@ class Node {
  private:
   friend class Scene;
   friend class NodeRef;
-  // Chains deeper than this (never seen in a screen) sum their depth recursively.
-  static constexpr std::size_t kDeepestChain = 64;
+  // The world placement, derived through the parents and kept until this node or one above it
+  // moves: a tween moving a card reads its parent's placement every frame.
+  struct WorldPlacement {
+    Affine transform;
+    Affine inverse;  // of `transform`, worked out when first asked for
+    float depth = 0;
+    float rotation = 0;
+    Vec2 scale{1, 1};
+    bool current = false;
+    bool inverseCurrent = false;
+  };
+  const WorldPlacement& World() const;
+  const Affine& WorldInverse() const;
+  // Marks the kept world placement of this node and of everything under it as out of date.
+  void PlacementChanged();
+
+  Vec3 localPosition_;
+  float localRotation_ = 0;
+  Vec2 localScale_{1, 1};
+  mutable WorldPlacement world_;
   Scene& scene_;
   std::string name_;
   Node* parent_ = nullptr;

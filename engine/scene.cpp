@@ -31,9 +31,9 @@ Node* FindFirst(const Node& node, const Pred& pred) {
 }
 
 void CopyInto(const Node& from, Node& to) {
-  to.localPosition = from.localPosition;
-  to.localRotation = from.localRotation;
-  to.localScale = from.localScale;
+  to.SetLocalPosition(from.LocalPosition());
+  to.SetLocalRotation(from.LocalRotation());
+  to.SetLocalScale(from.LocalScale());
   to.size = from.size;
   to.layer = from.layer;
   to.order = from.order;
@@ -119,8 +119,8 @@ Node* Scene::FindAny(std::string_view name) const {
 Node& Scene::Instantiate(const Node& original, Vec3 worldPosition, float worldRotation) {
   Node& copy = Create(original.Name());
   CopyInto(original, copy);
-  copy.localPosition = worldPosition;
-  copy.localRotation = worldRotation;
+  copy.SetLocalPosition(worldPosition);
+  copy.SetLocalRotation(worldRotation);
   return copy;
 }
 

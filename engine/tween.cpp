@@ -331,14 +331,14 @@ Tween& Tweens::Rotate(Node& node, float degrees, float duration) {
 
 Tween& Tweens::LocalRotate(Node& node, float degrees, float duration) {
   return Keep(std::make_shared<ValueTween>(
-      node, Xyz(degrees), duration, [](Node& n) { return Xyz(n.localRotation); },
-      [](Node& n, Vec3 v) { n.localRotation = v.x; }));
+      node, Xyz(degrees), duration, [](Node& n) { return Xyz(n.LocalRotation()); },
+      [](Node& n, Vec3 v) { n.SetLocalRotation(v.x); }));
 }
 
 Tween& Tweens::Scale(Node& node, Vec2 scale, float duration) {
   return Keep(std::make_shared<ValueTween>(
-      node, Vec3{scale.x, scale.y, 0}, duration, [](Node& n) { return Vec3{n.localScale.x, n.localScale.y, 0}; },
-      [](Node& n, Vec3 v) { n.localScale = {v.x, v.y}; }));
+      node, Vec3{scale.x, scale.y, 0}, duration, [](Node& n) { return Vec3{n.LocalScale().x, n.LocalScale().y, 0}; },
+      [](Node& n, Vec3 v) { n.SetLocalScale({v.x, v.y}); }));
 }
 
 Tween& Tweens::FadeImage(Node& node, float alpha, float duration) {

@@ -121,9 +121,9 @@ void KeyboardManager::ShowRing(engine::Node& card) {
   }
   engine::Node* ring = ring_.get();
   ring->SetParent(&card, false);
-  ring->localPosition = {0, 0, 0};
-  ring->localRotation = 0;
-  ring->localScale = {1, 1};
+  ring->SetLocalPosition({0, 0, 0});
+  ring->SetLocalRotation(0);
+  ring->SetLocalScale({1, 1});
   ring->SetActive(true);
 }
 

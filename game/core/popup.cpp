@@ -14,7 +14,7 @@ void Run(const std::function<void()>& step) {
 }  // namespace
 
 void GrowIn(engine::Tweens& tweens, engine::Node& popup, const Spring& spring) {
-  popup.localScale = {0, 0};
+  popup.SetLocalScale({0, 0});
   engine::Sequence& grow = tweens.MakeSequence();
   grow.Append(tweens.Scale(popup, spring.overshoot, spring.stepSeconds));
   grow.Append(tweens.Scale(popup, spring.settle, spring.stepSeconds));
@@ -45,7 +45,7 @@ engine::Routine Toggle(engine::Tweens& tweens, engine::NodeRef dimmer, engine::N
   if (!popup) co_return;
   SetShown(dimmer, true);
   SetShown(popup, true);
-  popup->localScale = {0, 0};
+  popup->SetLocalScale({0, 0});
   Run(steps.opening);
   GrowIn(tweens, *popup.get(), spring);
   Run(steps.opened);

@@ -87,7 +87,7 @@ engine::Routine LandingPageManager::WinStreakAnim() {
   ShowStreak(streak);
   for (engine::Node* label : {winStreakTxt, winStreakSubTxt}) {
     if (!label || !label->text) continue;
-    label->localScale = {kStreakStartScale, kStreakStartScale};
+    label->SetLocalScale({kStreakStartScale, kStreakStartScale});
     label->text->color.a = 0;
   }
   co_await engine::Wait{kStreakDelaySeconds};
@@ -116,7 +116,7 @@ engine::Routine LandingPageManager::LevelUpToggle(int currentLevel) {
     if (auto* sound = TryGet<SoundManager>()) sound->LevelUpSound();
     if (engine::Node* burst = Scene().Find("BurstLevel")) {
       // Each loop turns one more degree from where the last one ended: an endless slow spin.
-      burst->localRotation = 0;
+      burst->SetLocalRotation(0);
       burstSpin_ = Tw().Rotate(*burst, kBurstStepDegrees, kBurstStepSeconds)
                         .SetEase(engine::Ease::Linear)
                         .SetLoops(-1, engine::LoopType::Incremental);
@@ -131,7 +131,7 @@ void LandingPageManager::TapToCloseAction() {
   if (!tapToClose) return;
   tapToClose->SetActive(true);
   SetText(tapToClose, Tr("Tıkla Kapat", "Tap to Close"));
-  tapToClose->localScale = {1, 1};
+  tapToClose->SetLocalScale({1, 1});
   tapPulse_ = Tw().Scale(*tapToClose, kTapPulseScale, kTapPulseSeconds).SetLoops(-1, engine::LoopType::Yoyo);
 }
 

@@ -130,7 +130,7 @@ engine::Routine ScoreManager::ScoreGreenAnim(int score, std::string who) {
   label.SetActive(true);
   if (engine::Node* collector = Scene().Find("PointCollector")) label.SetParent(collector, true);
   label.SetName("anim" + std::to_string(Rng().Range(kGreenNameMin, kGreenNameMaxExclusive)));
-  label.localScale = {0, 0};
+  label.SetLocalScale({0, 0});
   if (!label.text) label.text.emplace();
   label.text->color = kGreen.WithAlpha(0);
   SetText(&label, "+" + std::to_string(score));

@@ -34,7 +34,7 @@ ThreeCardOverlayNodes BuildThreeCardOverlay(engine::Screen& screen, engine::Node
   n.ThreeCardContainer->order = kThreeCardOrder;
   n.ThreeCardContainer->SetActive(false);
   n.ThreeCardAnimCont = &build::Group(*n.ThreeCardContainer, "ThreeCardAnimCont", 0, kOverlayY);
-  n.ThreeCardAnimCont->localScale = {0, 0};
+  n.ThreeCardAnimCont->SetLocalScale({0, 0});
 
   SizedPicture(engine, *n.ThreeCardAnimCont, "ThreeCardFrame", "UI/OverlayFrame", 960, 620, 0, 0);
   n.threeCardMark =

@@ -103,7 +103,7 @@ engine::Node& BuildTakenStack(engine::Engine& engine, engine::Node& board, engin
   engine::Node& stack =
       SizedPicture(engine, board, side + "TakenCards", "Images/Cards/BackofCards/BlueBack", kCardW * shown,
                    kCardH * shown, kTakenX, y);
-  stack.localScale = {kTakenRestScale, kTakenRestScale};
+  stack.SetLocalScale({kTakenRestScale, kTakenRestScale});
   // Until the side takes its first cards the pile is an empty place, not a card back.
   SizedPicture(engine, stack, "EmptySlot", "UI/CardSlot", kCardW * shown, kCardH * shown, 0, 0);
   ShowTakenPile(&stack, 0);
@@ -197,7 +197,7 @@ TableNodes BuildTable(engine::Screen& screen, engine::Node& root) {
   t.greenPoint->text->text = "+0";
   t.greenPoint->text->size = 56;
   t.greenPoint->text->color = kPointGreen;
-  t.greenPoint->localScale = {0, 0};
+  t.greenPoint->SetLocalScale({0, 0});
   t.greenPoint->layer = "UI";
   t.greenPoint->order = 5;
   return t;

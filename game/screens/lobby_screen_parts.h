@@ -35,7 +35,7 @@ inline constexpr engine::Color kWhite{1, 1, 1, 1};
 inline engine::Node& PictureAt(engine::Engine& engine, engine::Node& parent, std::string name,
                                std::string_view sprite, float x, float y, float scale = 1) {
   engine::Node& node = build::Picture(engine, parent, std::move(name), sprite, build::Px(x), build::Px(y));
-  node.localScale = {scale, scale};
+  node.SetLocalScale({scale, scale});
   return node;
 }
 

@@ -35,7 +35,8 @@ void BuildTutorialOffer(engine::Engine& engine, engine::Node& root, LandingPageM
       TextButton(engine, panel, "LogoutNo", "UI/ButtonRed", -205, -165, 56, [&landing] { landing.TutorialNo(); });
   engine::Node& yes =
       TextButton(engine, panel, "LogoutYes", "UI/ButtonGreen", 205, -165, 56, [&landing] { landing.TutorialYes(); });
-  no.localScale = yes.localScale = {0.88f, 0.88f};
+  no.SetLocalScale({0.88f, 0.88f});
+  yes.SetLocalScale({0.88f, 0.88f});
 }
 
 void BuildLevelUpPopup(engine::Engine& engine, engine::Node& root, LandingPageManager& landing) {

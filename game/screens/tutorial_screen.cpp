@@ -71,7 +71,7 @@ void BuildTutorialScreen(engine::Screen& screen, GameContext& context) {
   if (table.deckCountText) table.deckCountText->SetName("DeckCount");
   // New cards appear where the deck lies.
   engine::Node& dealer = build::Group(root, "TutorialManager");
-  if (table.deck) dealer.localPosition = table.deck->WorldPosition();
+  if (table.deck) dealer.SetLocalPosition(table.deck->WorldPosition());
 
   engine::Node& popups = build::Group(root, "Popups");
   popups.layer = "Popup";

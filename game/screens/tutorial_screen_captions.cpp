@@ -84,8 +84,8 @@ engine::Node& Arrow(engine::Engine& engine, engine::Node& panel, int number, flo
   const std::string suffix = std::to_string(number);
   build::Group(panel, "Pos" + suffix, x, y);
   engine::Node& arrow = SizedPicture(engine, panel, "Arrow" + suffix, "UI/Arrow", 110 / 3.f, 170 / 3.f, x, y);
-  if (number == 1) arrow.localRotation = 180;  // the picture points down
-  arrow.localScale = {restScale, restScale};
+  if (number == 1) arrow.SetLocalRotation(180);  // the picture points down
+  arrow.SetLocalScale({restScale, restScale});
   return arrow;
 }
 

@@ -69,7 +69,7 @@ void DeckPanel(engine::Engine& engine, engine::Node& panel) {
     const std::string name = TwoDigits(i);
     build::Group(places, name, x, y);
     engine::Node& card = SampleCard(engine, cards, name, "S" + name, kSampleCardPx, -1.95f, kCentreY - 1.15f);
-    card.localRotation = -k * 3.f;
+    card.SetLocalRotation(-k * 3.f);
   }
   PointingHand(engine, panel, 2.15f, kCentreY - 1.75f);
 }
@@ -141,7 +141,7 @@ void DeckEndPanel(engine::Engine& engine, engine::Node& panel) {
     // Drawn whole here and shown at half size by the script.
     engine::Node& card = SampleCard(engine, panel, "Card0" + std::to_string(i + 1), codes[i], 192,
                                     -0.55f + 0.55f * static_cast<float>(i), y - 1.5f);
-    card.localRotation = 8.f - 8.f * static_cast<float>(i);
+    card.SetLocalRotation(8.f - 8.f * static_cast<float>(i));
   }
   PointingHand(engine, panel, 2.1f, y - 1.95f);
 }

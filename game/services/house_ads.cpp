@@ -80,7 +80,7 @@ void HouseInterstitial::BuildOverlay(engine::Scene& scene) {
   const float closeY = kAdHeight / 2 - kCloseSize * 0.4f;
   engine::Node& close = build::Picture(engine_, dimmer, "AdCloseButton", "UI/ButtonRound", closeX, closeY);
   close.size = {build::Px(150), build::Px(150)};
-  close.localScale = {kCloseScale, kCloseScale};
+  close.SetLocalScale({kCloseScale, kCloseScale});
   build::Picture(engine_, close, "Icon", "UI/IconClose", 0, 0);
   build::MakeButton(close, [weak] {
     if (auto self = weak.lock()) self->Close();

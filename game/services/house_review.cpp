@@ -32,7 +32,7 @@ engine::Node& DialogButton(engine::Engine& engine, engine::Node& panel, std::str
                            std::string caption, float x, float y, std::function<void()> onClick) {
   engine::Node& button = build::Picture(engine, panel, std::move(name), sprite, x, y);
   button.size = {build::Px(420), build::Px(150)};
-  button.localScale = {kButtonScale, kButtonScale};
+  button.SetLocalScale({kButtonScale, kButtonScale});
   build::Label(button, "Txt", std::move(caption), 56, kWhite, 0, 0, button.size.x);
   build::MakeButton(button, std::move(onClick));
   return button;
@@ -74,7 +74,7 @@ void HouseReviewService::LaunchReviewFlow(const ReviewTicket& /*ticket*/, std::f
   for (int i = 0; i < kStars; ++i) {
     engine::Node& star = build::Picture(engine_, stars, "Star", "UI/LevelStar", (i - kStars / 2) * kStarGap, 0);
     star.size = {build::Px(140), build::Px(140)};
-    star.localScale = {kStarSize / star.size.x, kStarSize / star.size.y};
+    star.SetLocalScale({kStarSize / star.size.x, kStarSize / star.size.y});
     if (star.image) star.image->color = kGold;
   }
   build::Label(panel, "ReviewHint", turkish ? "Mağazada puan verir misin?" : "Would you rate it in the store?", 38,

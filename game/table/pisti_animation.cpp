@@ -64,7 +64,7 @@ engine::Node& PistiAnimation::LandBadge(engine::Node& collector) {
   if (!badge.image) badge.image.emplace();
   badge.image->color.a = 0;
   Tw().FadeImage(badge, 1.f, kBadgeFadeInSeconds);
-  badge.localScale = {kBadgeStartScale, kBadgeStartScale};
+  badge.SetLocalScale({kBadgeStartScale, kBadgeStartScale});
   engine::Sequence& land = Tw().MakeSequence();
   land.Append(Tw().Scale(badge, 1.f, kBadgeLandSeconds));
   land.Append(Tw().Scale(badge, kBadgeOvershootScale, kBadgeOvershootSeconds));

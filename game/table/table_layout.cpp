@@ -160,7 +160,7 @@ engine::Routine TableLayout::DeckCountDown(int endPoint) {
   TableState& table = Table();
   if (deckPlaceHolder) deckPlaceHolder->SetActive(table.deckCount != kLastHandsCount);
   const engine::NodeRef plate(deckCountPlate);
-  if (plate) plate->localScale = {1, 1};
+  if (plate) plate->SetLocalScale({1, 1});
   const engine::NodeRef label(DeckCountLabel());
   for (int i = 0; i < endPoint; ++i) {
     --table.deckCount;

@@ -21,7 +21,7 @@ constexpr float kBurstAStepSeconds = 0.05f;
 constexpr float kBurstBStepSeconds = 0.07f;
 
 void Collapse(engine::Node* node) {
-  if (node) node->localScale = {0, 0};
+  if (node) node->SetLocalScale({0, 0});
 }
 
 void Firework(engine::Screen& screen, engine::Node* firework, engine::Node* place) {
@@ -29,7 +29,7 @@ void Firework(engine::Screen& screen, engine::Node* firework, engine::Node* plac
   engine::Node& copy = screen.GetScene().Instantiate(*firework, place->WorldPosition(), 0);
   copy.SetParent(place, true);
   copy.SetActive(true);
-  copy.localScale = {kFireworkSparkScale, kFireworkSparkScale};
+  copy.SetLocalScale({kFireworkSparkScale, kFireworkSparkScale});
   screen.GetTweens().Scale(copy, 1.f, kFireworkOpenSeconds);
 }
 }  // namespace

@@ -123,7 +123,7 @@ engine::Routine TutorialManager::StepDeck(const TutorialStep& step) {
   co_await Wait{kDeckWavesStart};
   StartRoutine(DeckCardWaves());
   co_await Wait{kDeckHandShows};
-  if (engine::Node* hand = Part(panel, "Hand")) hand->localScale = {1, 1};
+  if (engine::Node* hand = Part(panel, "Hand")) hand->SetLocalScale({1, 1});
   HandPulse(panel);
   EnableButton(panel, true);
 }
@@ -278,7 +278,7 @@ engine::Routine TutorialManager::StepDeckEndRules(const TutorialStep& step) {
   SetStepText(Part(panel, "TxtB"), std::string(step.name) + "B");
   co_await Wait{kRulesButton};
   EnableButton(panel, true);
-  if (engine::Node* hand = Part(panel, "Hand")) hand->localScale = {1, 1};
+  if (engine::Node* hand = Part(panel, "Hand")) hand->SetLocalScale({1, 1});
   HandPulse(panel);
 }
 

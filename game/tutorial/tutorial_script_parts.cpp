@@ -69,7 +69,7 @@ bool TutorialManager::TakeTouch(int number) {
 
 void TutorialManager::Collapse(int panel, std::initializer_list<std::string_view> children) {
   for (std::string_view child : children) {
-    if (engine::Node* node = Part(panel, child)) node->localScale = {0, 0};
+    if (engine::Node* node = Part(panel, child)) node->SetLocalScale({0, 0});
   }
 }
 

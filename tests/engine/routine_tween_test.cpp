@@ -80,12 +80,12 @@ TEST(Tweens, SequencePlaysGroupsInOrderAndCallsBackAtTheEnd) {
   seq.AppendCallback([&] { events.push_back("landed"); });
   seq.OnComplete([&] { events.push_back("complete"); });
   f.Frames(8);  // 0.133 s: still growing
-  EXPECT_GT(n.localScale.x, 1.3f);
-  EXPECT_FLOAT_EQ(n.localRotation, 0.f) << "the joined rotation waits for its group";
+  EXPECT_GT(n.LocalScale().x, 1.3f);
+  EXPECT_FLOAT_EQ(n.LocalRotation(), 0.f) << "the joined rotation waits for its group";
   EXPECT_TRUE(events.empty());
   f.Frames(9);  // 0.283 s: past the 0.27 s total
-  EXPECT_FLOAT_EQ(n.localScale.x, 1.f);
-  EXPECT_FLOAT_EQ(n.localRotation, 30.f);
+  EXPECT_FLOAT_EQ(n.LocalScale().x, 1.f);
+  EXPECT_FLOAT_EQ(n.LocalRotation(), 30.f);
   EXPECT_EQ(events, (std::vector<std::string>{"landed", "complete"}));
 }
 
@@ -98,10 +98,10 @@ TEST(Tweens, LoopsRestartYoyoAndIncrement) {
   f.Tweens().Scale(yoyo, 2.f, 0.5f).SetLoops(2, engine::LoopType::Yoyo).SetEase(engine::Ease::Linear);
   f.Tweens().Rotate(spin, 1.f, 0.05f).SetLoops(-1, engine::LoopType::Incremental);
   f.Frames(45);  // 0.75 s
-  EXPECT_NEAR(restart.localScale.x, 1.5f, 1e-3) << "a restart loop starts again from the start value";
-  EXPECT_NEAR(yoyo.localScale.x, 1.5f, 1e-3) << "the second yoyo loop runs backwards";
+  EXPECT_NEAR(restart.LocalScale().x, 1.5f, 1e-3) << "a restart loop starts again from the start value";
+  EXPECT_NEAR(yoyo.LocalScale().x, 1.5f, 1e-3) << "the second yoyo loop runs backwards";
   f.Frames(15);  // 1 s
-  EXPECT_NEAR(yoyo.localScale.x, 1.f, 1e-3);
+  EXPECT_NEAR(yoyo.LocalScale().x, 1.f, 1e-3);
   EXPECT_NEAR(spin.WorldRotation(), 20.f, 1e-2) << "one degree per 0.05 s, each loop continuing from the last";
   f.Frames(60);
   EXPECT_NEAR(spin.WorldRotation(), 40.f, 1e-2);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/dump.h"
 #include "engine/script.h"
 #include "engine_test_support.h"
@@ -16,12 +20,12 @@ void ExpectNear(engine::Vec3 a, engine::Vec3 b) {
 TEST(Scene, ReparentingKeepsWorldPlacementOnlyWhenAsked) {
   EngineFixture f;
   engine::Node& parent = f.Scene().Create("parent");
-  parent.localPosition = {1, 2, 0};
-  parent.localRotation = 90;
-  parent.localScale = {2, 2};
+  parent.SetLocalPosition({1, 2, 0});
+  parent.SetLocalRotation(90);
+  parent.SetLocalScale({2, 2});
   engine::Node& card = f.Scene().Create("card");
-  card.localPosition = {3, 1, 0};
-  card.localRotation = 10;
+  card.SetLocalPosition({3, 1, 0});
+  card.SetLocalRotation(10);
 
   card.SetParent(&parent, true);
   ExpectNear(card.WorldPosition(), {3, 1, 0});
@@ -31,13 +35,53 @@ TEST(Scene, ReparentingKeepsWorldPlacementOnlyWhenAsked) {
 
   engine::Node& other = f.Scene().Create("other");
   card.SetParent(&other, false);
-  EXPECT_NEAR(card.localScale.x, 0.5f, 1e-4) << "without keeping world placement the local values stay";
+  EXPECT_NEAR(card.LocalScale().x, 0.5f, 1e-4) << "without keeping world placement the local values stay";
+}
+
+// The world placement worked out afresh from every local value up the chain.
+engine::Affine ChainTransform(const engine::Node& node) {
+  const engine::Affine local = engine::Affine::Trs(node.LocalPosition().xy(), node.LocalRotation(), node.LocalScale());
+  return node.Parent() ? ChainTransform(*node.Parent()) * local : local;
+}
+
+TEST(Scene, WorldPlacementFollowsEveryChangeAboveANodeAfterItWasRead) {
+  EngineFixture f;
+  engine::Node& table = f.Scene().Create("table");
+  engine::Node& hand = table.AddChild("hand");
+  engine::Node& card = hand.AddChild("card");
+  engine::Node& badge = card.AddChild("badge");
+  engine::Node& elsewhere = f.Scene().Create("elsewhere");
+  elsewhere.SetLocalPosition({-5, 4, 2});
+  badge.SetLocalPosition({0.5f, 0.25f, 1});
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"the top moves", [&] { table.SetLocalPosition({2, -1, 3}); }},
+      {"the middle turns", [&] { hand.SetLocalRotation(30); }},
+      {"the middle grows", [&] { hand.SetLocalScale({2, 0.5f}); }},
+      {"the card is placed in the world", [&] { card.SetWorldPosition({1, 1, 7}); }},
+      {"the card is turned in the world", [&] { card.SetWorldRotation(-45); }},
+      {"the card moves to another parent", [&] { card.SetParent(&elsewhere, false); }},
+      {"the new parent turns", [&] { elsewhere.SetLocalRotation(90); }},
+  };
+  for (const auto& [what, change] : changes) {
+    (void)badge.WorldPosition();  // read before every change, so that a stale copy would show
+    change();
+    const engine::Affine expected = ChainTransform(badge);
+    const engine::Affine got = badge.WorldTransform();
+    for (auto [a, b] : {std::pair{got.a, expected.a}, {got.b, expected.b}, {got.c, expected.c},
+                        {got.d, expected.d}, {got.tx, expected.tx}, {got.ty, expected.ty}})
+      EXPECT_NEAR(a, b, 1e-4) << what;
+    EXPECT_FLOAT_EQ(badge.WorldDepth(), badge.LocalPosition().z + card.LocalPosition().z +
+                                            badge.Parent()->Parent()->WorldDepth()) << what;
+    EXPECT_NEAR(badge.WorldRotation(), card.Parent()->WorldRotation() + card.LocalRotation(), 1e-4) << what;
+  }
+  EXPECT_NEAR(card.WorldRotation(), 90 - 45 - 30, 1e-3) << "the local turn was kept when the card moved";
+  ExpectNear(badge.WorldPosition(), {ChainTransform(badge).tx, ChainTransform(badge).ty, 0});
 }
 
 TEST(Scene, TheDumpGivesTheDrawnSizeAfterScale) {
   EngineFixture f;
   engine::Node& popup = f.Scene().Create("popup");
-  popup.localScale = {0.5f, -2};  // a mirrored parent still draws a positive size
+  popup.SetLocalScale({0.5f, -2});  // a mirrored parent still draws a positive size
   engine::Node& panel = popup.AddChild("panel");
   panel.size = {4, 3};
   engine::Node& icon = popup.AddChild("icon");
@@ -89,7 +133,7 @@ TEST(Touch, GoesToTheTopmostTakerAndADimmerSwallowsIt) {
   dimmer.layer = "Popup";
   engine::Node& b = dimmer.AddChild("OkButton");
   b.size = {2, 1};
-  b.localPosition = {0, -3, 0};
+  b.SetLocalPosition({0, -3, 0});
   b.button.emplace();
   b.button->onClick = [&] { ++button; };
 

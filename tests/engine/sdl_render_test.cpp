@@ -86,7 +86,7 @@ class SceneRendererTest : public ::testing::Test {
 
   Node& Plain(Vec2 at, Vec2 size, Color color) {
     Node& node = scene_.Create("Plain");
-    node.localPosition = {at.x, at.y, 0};
+    node.SetLocalPosition({at.x, at.y, 0});
     node.size = size;
     node.image = engine::Image{{}, color, 1};
     return node;
@@ -98,7 +98,7 @@ class SceneRendererTest : public ::testing::Test {
   }
   Node& Label(const char* text, Vec2 at, Vec2 size, engine::TextAlign align, Color color = {1, 1, 1, 1}) {
     Node& node = scene_.Create("Label");
-    node.localPosition = {at.x, at.y, 0};
+    node.SetLocalPosition({at.x, at.y, 0});
     node.size = size;
     node.text = engine::Text{text, color, 64, true, align};
     return node;
@@ -179,19 +179,19 @@ constexpr Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kGreenRgb{0, 255, 0}, kBlueRgb{0
 
 TEST_F(SceneRendererTest, PicturesFollowPlacementFillAndTint) {
   Plain({-1.5f, 3}, {1, 1}, {1, 0, 0, 1});
-  Picture("Test/Halves", {1.5f, 3}, {2, 1}).localRotation = 90;  // counter-clockwise: the blue half goes up
-  Picture("Test/Halves", {-1.5f, 0}, {2, 1}).localScale = {-1, 1};
+  Picture("Test/Halves", {1.5f, 3}, {2, 1}).SetLocalRotation(90);  // counter-clockwise: the blue half goes up
+  Picture("Test/Halves", {-1.5f, 0}, {2, 1}).SetLocalScale({-1, 1});
   Node& bar = Picture("Test/White", {1.5f, 0}, {2, 0.5f});
   bar.image->fill = 0.5f;
   bar.image->color = {1, 1, 0, 1};
   Picture("Test/Glass", {0, -2}, {1, 1});
   Plain({1.5f, -2}, {1, 1}, {0, 0, 1, 0.5f});
   Node& parent = Plain({-1.5f, -3}, {0, 0}, {});
-  parent.localRotation = 90;
-  parent.localScale = {0.5f, 0.5f};
+  parent.SetLocalRotation(90);
+  parent.SetLocalScale({0.5f, 0.5f});
   Node& child = Plain({}, {1, 1}, {1, 0, 1, 1});
   child.SetParent(&parent, false);
-  child.localPosition = {1, 0, 0};
+  child.SetLocalPosition({1, 0, 0});
   Node& unknown = Plain({0, 3}, {1, 1}, {1, 1, 1, 1});
   unknown.image->sprite = resources_.Load("Test/Missing");
   Shoot();

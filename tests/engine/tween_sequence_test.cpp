@@ -84,17 +84,17 @@ TEST(TweenSequences, LoopedTweensInsideASequencePlayEveryLoopBeforeTheNextGroup)
   there.SetLoops(2, LoopType::Yoyo);  // loops set after appending count too
   EXPECT_FLOAT_EQ(seq.Duration(), 1.5f) << "the yoyo's two loops, then the second group";
   f.Tweens().Update(0.75f);  // the yoyo on its way back, the joined move long done
-  EXPECT_FLOAT_EQ(yoyo.localScale.x, 1.5f);
+  EXPECT_FLOAT_EQ(yoyo.LocalScale().x, 1.5f);
   EXPECT_FLOAT_EQ(restart.WorldPosition().x, 1.f);
   EXPECT_EQ(restartCompleted, 1);
   EXPECT_FLOAT_EQ(after.WorldPosition().x, 0.f) << "the next group waits for both yoyo loops";
   f.Tweens().Update(0.5f);
-  EXPECT_FLOAT_EQ(yoyo.localScale.x, 1.f) << "a yoyo of two loops ends where it started";
+  EXPECT_FLOAT_EQ(yoyo.LocalScale().x, 1.f) << "a yoyo of two loops ends where it started";
   EXPECT_FLOAT_EQ(after.WorldPosition().x, 0.5f) << "0.25 s carried into the next group";
   f.Tweens().Update(1.f);
-  EXPECT_FLOAT_EQ(yoyo.localScale.x, 1.f);
+  EXPECT_FLOAT_EQ(yoyo.LocalScale().x, 1.f);
   EXPECT_FLOAT_EQ(after.WorldPosition().x, 1.f);
-  EXPECT_FLOAT_EQ(restart.localScale.x, 3.f);
+  EXPECT_FLOAT_EQ(restart.LocalScale().x, 3.f);
   EXPECT_EQ(f.Tweens().Count(), 0u);
 }
 

@@ -38,7 +38,7 @@ TEST_F(LobbyTest, FirstRunOffersTheTutorialAndNoThenRunsThePopupOrder) {
   EXPECT_EQ(TextOf("LogoutYes/Txt"), "Yes");
   EXPECT_EQ(TextOf("LogoutYes/Txt/Sub"), "Yes");
   EXPECT_EQ(TextOf("LogoutNo/Txt"), "No");
-  EXPECT_FLOAT_EQ(Find("tutorialPopup")->localScale.x, 1.f);
+  EXPECT_FLOAT_EQ(Find("tutorialPopup")->LocalScale().x, 1.f);
   // While the offer waits nothing else opens.
   Run(5);
   EXPECT_FALSE(Shown("levelPopup"));
@@ -64,9 +64,9 @@ TEST_F(LobbyTest, FirstRunOffersTheTutorialAndNoThenRunsThePopupOrder) {
   EXPECT_FALSE(State().lobby.levelPassed);
 
   // The burst keeps turning a degree every 0.05 s.
-  const float before = Find("BurstLevel")->localRotation;
+  const float before = Find("BurstLevel")->LocalRotation();
   Run(1);
-  EXPECT_NEAR(Find("BurstLevel")->localRotation - before, 20.f, 1.5f);
+  EXPECT_NEAR(Find("BurstLevel")->LocalRotation() - before, 20.f, 1.5f);
 
   Tap("levelBlack", 0.45);
   EXPECT_FALSE(Shown("levelPopup"));
@@ -192,22 +192,22 @@ TEST_F(LobbyTest, StreakBadgeFliesInOnceForANewStreakAndStaysStillAfterwards) {
   ASSERT_TRUE(Shown("winStreakContainer"));
   for (const char* label : {"winStreakTxt", "winStreakSubTxt"}) {
     EXPECT_EQ(TextOf(label), "3");
-    EXPECT_FLOAT_EQ(Find(label)->localScale.x, 5.f) << label;
+    EXPECT_FLOAT_EQ(Find(label)->LocalScale().x, 5.f) << label;
     EXPECT_FLOAT_EQ(Find(label)->text->color.a, 0.f) << label;
   }
   EXPECT_EQ(prefs_.GetInt("Win Streak Pre"), 3);
   Run(0.3 + 0.05);
-  EXPECT_GT(Find("winStreakTxt")->localScale.x, 1.f) << "shrinking in";
+  EXPECT_GT(Find("winStreakTxt")->LocalScale().x, 1.f) << "shrinking in";
   Run(0.5);
   for (const char* label : {"winStreakTxt", "winStreakSubTxt"}) {
-    EXPECT_FLOAT_EQ(Find(label)->localScale.x, 1.f) << label;
+    EXPECT_FLOAT_EQ(Find(label)->LocalScale().x, 1.f) << label;
     EXPECT_FLOAT_EQ(Find(label)->text->color.a, 1.f) << label;
   }
 
   ReturnToLobby();
   ASSERT_TRUE(Shown("winStreakContainer"));
   EXPECT_EQ(TextOf("winStreakTxt"), "3");
-  EXPECT_FLOAT_EQ(Find("winStreakTxt")->localScale.x, 1.f);
+  EXPECT_FLOAT_EQ(Find("winStreakTxt")->LocalScale().x, 1.f);
   EXPECT_FLOAT_EQ(Find("winStreakSubTxt")->text->color.a, 1.f);
 }
 

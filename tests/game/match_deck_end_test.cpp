@@ -169,7 +169,7 @@ TEST_F(NewDeckTest, DealsAlternateTheirOpenerAndTheFirstAndFourthShowAnAd) {
     EXPECT_FALSE(Shown("deckPlaceHolder"));
     PlayToPopup();
     EXPECT_EQ(TextOf("deckCountText"), "0");
-    EXPECT_EQ(Find("DeckCountPlate")->localScale.x, 0) << "no lone counter is left where the deck lay";
+    EXPECT_EQ(Find("DeckCountPlate")->LocalScale().x, 0) << "no lone counter is left where the deck lay";
 
     engine_->TapNode("NewDeckButton");
     Frame();
@@ -177,7 +177,7 @@ TEST_F(NewDeckTest, DealsAlternateTheirOpenerAndTheFirstAndFourthShowAnAd) {
     EXPECT_EQ(state_.logic.endTurnCount, press + 1);
     Run(0.5);
     EXPECT_TRUE(Shown("deckPlaceHolder")) << "the next deal shows the deck again";
-    EXPECT_EQ(Find("DeckCountPlate")->localScale.x, 1);
+    EXPECT_EQ(Find("DeckCountPlate")->LocalScale().x, 1);
   }
 }
 

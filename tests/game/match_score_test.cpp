@@ -40,7 +40,7 @@ TEST_F(ScoreTest, OnlyCardsWithPointsRaiseAndBounceTheMiddleScore) {
     Run(0.05);
     EXPECT_EQ(state_.score.scoreInTheMiddle, c.middle) << c.card;
     EXPECT_EQ(TextOf("MiddleScore"), std::to_string(c.middle)) << c.card;
-    EXPECT_EQ(Find("MiddleScore")->localScale.x > 1.01f, c.bounces) << c.card;
+    EXPECT_EQ(Find("MiddleScore")->LocalScale().x > 1.01f, c.bounces) << c.card;
   }
 }
 
@@ -112,7 +112,7 @@ TEST_F(ScoreTest, CreditedPointsFloatAboveTheirScoreAndGo) {
   const float anchorY = PlayerLabel()->WorldPosition().y;
   Run(0.2 + 0.6);
   EXPECT_NEAR(label->WorldPosition().y, anchorY + 0.5f, 1e-3);
-  EXPECT_NEAR(label->localScale.x, 1.5f, 1e-3);
+  EXPECT_NEAR(label->LocalScale().x, 1.5f, 1e-3);
   EXPECT_NEAR(label->text->color.a, 1, 1e-3);
   Run(0.2);
   EXPECT_FALSE(Shown("anim4242"));

@@ -97,7 +97,7 @@ TEST_F(ThrowTest, PlayersThrowPassesTheTurnAtOnceAndLandsAtTheDrawnSpot) {
   EXPECT_NEAR(card->WorldPosition().x, middle->WorldPosition().x - 0.2f, 1e-4);
   EXPECT_NEAR(card->WorldPosition().y, middle->WorldPosition().y - 0.2f, 1e-4);
   EXPECT_NEAR(card->WorldRotation(), -30, 1e-3);
-  EXPECT_NEAR(card->localScale.x, 1, 1e-4);
+  EXPECT_NEAR(card->LocalScale().x, 1, 1e-4);
   EXPECT_EQ(Events("throw").size(), 1u);
   EXPECT_THAT(state_.deck.cardsInTheMiddle, ElementsAre("C02", "D03", "H04", "S05", "H07"));
 }

@@ -20,7 +20,7 @@ class PopupToggleTest : public ::testing::Test {
   }
   popup::Steps Recording() {
     popup::Steps steps;
-    steps.opening = [this] { seen_.push_back("opening at " + std::to_string(popup_->localScale.x)); };
+    steps.opening = [this] { seen_.push_back("opening at " + std::to_string(popup_->LocalScale().x)); };
     steps.opened = [this] { seen_.push_back("opened"); };
     steps.closing = [this] { seen_.push_back("closing"); };
     steps.shrunk = [this] { seen_.push_back(popup_->Active() ? "shrunk, shown" : "shrunk, hidden"); };
@@ -57,16 +57,16 @@ TEST_F(PopupToggleTest, EachSpringOpensThroughItsOvershootAndDipAndClosesTheSame
     EXPECT_FLOAT_EQ(s.stepSeconds, c.expected.stepSeconds) << c.name;
     Toggle(s, {});
     EXPECT_TRUE(dimmer_->Active() && popup_->Active()) << c.name;
-    EXPECT_FLOAT_EQ(popup_->localScale.x, 0.f) << c.name;
+    EXPECT_FLOAT_EQ(popup_->LocalScale().x, 0.f) << c.name;
     for (float scale : {s.overshoot, s.settle, 1.f}) {
       Run(s.stepSeconds);
-      EXPECT_NEAR(popup_->localScale.x, scale, 1e-3) << c.name;
+      EXPECT_NEAR(popup_->LocalScale().x, scale, 1e-3) << c.name;
     }
     Toggle(s, {});
     Run(s.stepSeconds);
-    EXPECT_NEAR(popup_->localScale.x, s.overshoot, 1e-3) << c.name;
+    EXPECT_NEAR(popup_->LocalScale().x, s.overshoot, 1e-3) << c.name;
     Run(s.stepSeconds);
-    EXPECT_NEAR(popup_->localScale.x, 0.f, 1e-3) << c.name;
+    EXPECT_NEAR(popup_->LocalScale().x, 0.f, 1e-3) << c.name;
     Run(popup::kHideDelaySeconds - 2 * s.stepSeconds);
     EXPECT_FALSE(dimmer_->Active() || popup_->Active()) << c.name << ": hidden " << popup::kHideDelaySeconds
                                                         << " s after the close began";

@@ -276,10 +276,10 @@ TEST_F(SettingsTest, PopupGrowsInAndShrinksAway) {
   const std::pair<double, float> opening[] = {{0.2 - 1.0 / 60, 1.2f}, {0.2, 0.9f}, {0.2, 1.f}};
   for (const auto& [seconds, scale] : opening) {
     Run(seconds);
-    EXPECT_NEAR(popup.localScale.x, scale, 0.02f);
+    EXPECT_NEAR(popup.LocalScale().x, scale, 0.02f);
   }
   Tap("SettingsCloseButton", 0.2 - 1.0 / 60);
-  EXPECT_NEAR(popup.localScale.x, 1.2f, 0.02f);
+  EXPECT_NEAR(popup.LocalScale().x, 1.2f, 0.02f);
   Run(0.15);
   EXPECT_TRUE(Shown("settingPopup"));
   Run(0.1);

@@ -41,7 +41,7 @@ TEST_F(EndOfMatch, PopupTextsFollowTheStoredLanguageAndShowBothSidesResults) {
     Run(1.2);
     ASSERT_TRUE(Shown("end" + kind + "Popup")) << trace;
     EXPECT_TRUE(Shown("endGameBg")) << trace;
-    EXPECT_NEAR(Find("end" + kind + "Popup")->localScale.x, 1.f, 1e-3) << trace;
+    EXPECT_NEAR(Find("end" + kind + "Popup")->LocalScale().x, 1.f, 1e-3) << trace;
 
     EXPECT_EQ(ShadowedTextOf("popup" + kind + "Title"), c.title) << trace;
     EXPECT_EQ(ShadowedTextOf(c.won ? "endWinPopup/PlayAgainButton/Txt" : "buttonLoseText"), c.playAgain) << trace;
@@ -75,7 +75,7 @@ TEST_F(EndOfMatch, AWinRecordsPistiWinAndStreakFinishesTheMatchAndCelebrates) {
   EXPECT_EQ(prefs_.GetString("Last Game"), "done");
   // Crowns and trumpets have popped up and settled; three fireworks went off.
   for (const char* piece : {"goldCrown", "oliveCrown", "trumpetLeft", "trumpetRight"}) {
-    EXPECT_NEAR(Find(piece)->localScale.x, 1.f, 1e-3) << piece;
+    EXPECT_NEAR(Find(piece)->LocalScale().x, 1.f, 1e-3) << piece;
   }
   for (const char* place : {"pos1", "pos2", "pos3"}) {
     ASSERT_EQ(Find(place)->Children().size(), 1u) << place;

@@ -48,7 +48,7 @@ TEST_F(InGameMenu, TheLeaveQuestionAsksInTheStoredLanguageAndNoKeepsTheMatch) {
     Tap("LeaveButton", 0.7);
     ASSERT_TRUE(Shown("questionPopup")) << c.language;
     EXPECT_TRUE(Shown("questionBlack"));
-    EXPECT_NEAR(Find("questionPopup")->localScale.x, 1.f, 1e-3);
+    EXPECT_NEAR(Find("questionPopup")->LocalScale().x, 1.f, 1e-3);
     EXPECT_EQ(TextOf("questionTxt"), c.question);
     EXPECT_EQ(ShadowedTextOf("questionYes"), c.yes);
     EXPECT_EQ(ShadowedTextOf("questionNo"), c.no);

@@ -107,7 +107,7 @@ TEST_F(TablePresentation, TheOverlayOpensAfterItsDelayWithTheThreeRecordedCardsI
   Run(0.35);
   ASSERT_TRUE(Shown("ThreeCardContainer"));
   EXPECT_NEAR(Find("ThreeCardContainer")->image->color.a, 0.75f, 1e-3);
-  EXPECT_NEAR(Find("ThreeCardAnimCont")->localScale.x, 1.f, 1e-3);
+  EXPECT_NEAR(Find("ThreeCardAnimCont")->LocalScale().x, 1.f, 1e-3);
   EXPECT_EQ(SpriteOf("firstCardPos"), "Images/Cards/New/" + recorded.firstCard);
   EXPECT_EQ(SpriteOf("secondCardPos"), "Images/Cards/New/" + recorded.secondCard);
   EXPECT_EQ(SpriteOf("thirdCardPos"), "Images/Cards/New/" + recorded.thirdCard);
