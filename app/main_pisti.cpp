@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "app/flags.h"
+#include "app/screen_art.h"
 #include "art/export.h"
 #include "engine/device.h"
 #include "engine/headless/headless_backend.h"
@@ -113,6 +114,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pisti: no window could be opened (see the log above); try --headless\n");
     return 1;
   }
+  // The splash's pictures are painted while the sound starts; each screen's arrival starts the
+  // painting of what the next one shows first.
+  window.PaintAhead(app::ArtAfter("", game.Context()));
+  game.GetEngine().OnScreenLoaded(
+      [&window, &game](engine::Screen& screen) { window.PaintAhead(app::ArtAfter(screen.Name(), game.Context())); });
   engine::sdl::SdlAudio audio(game.Sounds(), game.GetLog());
   game.GetEngine().SetAudioOutput(&audio);
   game.Begin();

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/log.h"
@@ -39,6 +40,8 @@ class SceneRenderer {
   void Draw(const Scene& scene, const Node* focused);
   // A new screen is up: pictures and labels the last two screens never drew are freed.
   void ScreenChanged();
+  // Pictures a coming screen will show: painted on worker threads, uploaded after the next frames.
+  void PaintAhead(const std::vector<std::string>& paths) { sprites_.PaintAhead(paths); }
   // The renderer lost what its textures held as targets.
   void TargetsLost();
 

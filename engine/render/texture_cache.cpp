@@ -1,7 +1,7 @@
 #include "engine/render/texture_cache.h"
 
 #include <algorithm>
-#include <future>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -31,7 +31,8 @@ bool Opaque(const Bitmap& bitmap) {
 TextureCache::TextureCache(SDL_Renderer* renderer, const Resources& resources, float density, TextureIds& ids,
                            std::size_t budgetBytes)
     : renderer_(renderer), resources_(resources), density_(density), ids_(ids),
-      budget_(budgetBytes > 0 ? budgetBytes : ScaledBudget(kFullDensityBudgetBytes, density)) {
+      budget_(budgetBytes > 0 ? budgetBytes : ScaledBudget(kFullDensityBudgetBytes, density)),
+      painter_(resources, density, std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostPainters)) {
   const std::uint32_t white = 0xFFFFFFFFu;
   whiteTexture_ = UploadPixels(renderer_, 1, 1, &white, sizeof white);
   white_ = {whiteTexture_.get(), ids_.Next(), 1, 1, true};
@@ -40,10 +41,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, const Resources& resources, f
 TextureView TextureCache::Sprite(std::string_view path) {
   const std::string key(path);
   auto it = sprites_.find(key);
-  if (it == sprites_.end()) {
-    it = sprites_.emplace(key, Upload(resources_.Paint(path, density_))).first;
-    bytes_ += it->second.bytes;
-  }
+  if (it == sprites_.end()) it = Add(key);
   it->second.lastFrame = frame_;
   it->second.lastScreen = screen_;
   return it->second.view;
@@ -58,20 +56,39 @@ void TextureCache::Prepare(const std::vector<std::string_view>& paths) {
     }
   }
   if (missing.size() < 2) return;  // one picture paints as fast here as on a worker
-  // Painting only reads the art's recipes; uploading stays on this thread, which owns the renderer.
-  const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostPainters);
-  std::vector<Bitmap> painted(missing.size());
-  std::vector<std::future<void>> running;
-  for (std::size_t w = 0; w < std::min(workers, missing.size()); ++w) {
-    running.push_back(std::async(std::launch::async, [&, w] {
-      for (std::size_t i = w; i < missing.size(); i += workers) painted[i] = resources_.Paint(missing[i], density_);
-    }));
+  // The workers take them side by side; this thread paints what none has started and uploads.
+  for (const std::string& path : missing) {
+    const bool arriving = std::any_of(arriving_.begin(), arriving_.end(), [&](const Arriving& a) { return a.path == path; });
+    if (!arriving) painter_.Request(path, true);
   }
-  for (auto& worker : running) worker.get();
-  for (std::size_t i = 0; i < missing.size(); ++i) {
-    const auto it = sprites_.emplace(missing[i], Upload(painted[i])).first;
-    bytes_ += it->second.bytes;
+  for (const std::string& path : missing) Add(path);
+}
+
+void TextureCache::PaintAhead(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    const bool arriving = std::any_of(arriving_.begin(), arriving_.end(), [&](const Arriving& a) { return a.path == path; });
+    if (sprites_.count(path) == 0 && !arriving) painter_.Request(path);
   }
+}
+
+std::unordered_map<std::string, TextureCache::Entry>::iterator TextureCache::Add(const std::string& path) {
+  const auto arriving = std::find_if(arriving_.begin(), arriving_.end(), [&](const Arriving& a) { return a.path == path; });
+  if (arriving != arriving_.end()) {
+    UploadRows(arriving->bitmap, arriving->entry, arriving->rowsUp, arriving->bitmap.height);
+    Entry entry = std::move(arriving->entry);
+    arriving_.erase(arriving);
+    return Keep(path, std::move(entry));
+  }
+  std::optional<Bitmap> painted = painter_.Take(path);
+  return Keep(path, Upload(painted ? *painted : resources_.Paint(path, density_)));
+}
+
+std::unordered_map<std::string, TextureCache::Entry>::iterator TextureCache::Keep(const std::string& path, Entry entry) {
+  const auto it = sprites_.emplace(path, std::move(entry)).first;
+  bytes_ += it->second.bytes;
+  it->second.lastFrame = frame_;
+  it->second.lastScreen = screen_;
+  return it;
 }
 
 void TextureCache::ScreenChanged() {
@@ -81,13 +98,20 @@ void TextureCache::ScreenChanged() {
     it = next;
   }
   ++screen_;
+  // What was painted for this screen counts as shown on it: it goes with the screen after.
+  for (auto& [path, entry] : sprites_) {
+    if (!entry.ahead) continue;
+    entry.ahead = false;
+    entry.lastScreen = screen_;
+  }
 }
 
 void TextureCache::FrameDrawn() {
+  UploadAhead();
   if (bytes_ > budget_) {
     std::vector<std::unordered_map<std::string, Entry>::iterator> idle;
     for (auto it = sprites_.begin(); it != sprites_.end(); ++it) {
-      if (it->second.lastFrame + kRecentFrames <= frame_ && it->second.bytes > 0) idle.push_back(it);
+      if (it->second.lastFrame + kRecentFrames <= frame_ && it->second.bytes > 0 && !it->second.ahead) idle.push_back(it);
     }
     std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) {
       if (a->second.lastScreen != b->second.lastScreen) return a->second.lastScreen < b->second.lastScreen;
@@ -101,6 +125,52 @@ void TextureCache::FrameDrawn() {
   ++frame_;
 }
 
+void TextureCache::UploadAhead() {
+  while (auto finished = painter_.TakeFinished()) {
+    // Asked for ahead and then drawn before it was done: the frame already has it.
+    if (sprites_.count(finished->first) > 0) continue;
+    arriving_.push_back({std::move(finished->first), std::move(finished->second), {}, 0});
+  }
+  std::size_t allowance = ScaledBudget(kFullDensityAheadBytesPerFrame, density_);
+  while (!arriving_.empty() && allowance > 0) {
+    Arriving& next = arriving_.front();
+    const std::size_t rowBytes = std::max<std::size_t>(1, static_cast<std::size_t>(next.bitmap.width) * 4);
+    const int rows = static_cast<int>(std::max<std::size_t>(1, allowance / rowBytes));
+    const int before = next.rowsUp;
+    const bool done = UploadRows(next.bitmap, next.entry, next.rowsUp, rows);
+    allowance -= std::min(allowance, static_cast<std::size_t>(next.rowsUp - before) * rowBytes);
+    if (!done) break;
+    auto kept = Keep(next.path, std::move(next.entry));
+    kept->second.ahead = true;
+    arriving_.erase(arriving_.begin());
+  }
+}
+
+bool TextureCache::UploadRows(const Bitmap& bitmap, Entry& entry, int& rowsUp, int rows) {
+  if (bitmap.Empty()) return true;
+  if (rowsUp == 0) {
+    entry.texture.reset(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+  }
+  if (!entry.texture) return true;
+  const int count = std::min(rows, bitmap.height - rowsUp);
+  const SDL_Rect band{0, rowsUp, bitmap.width, count};
+  const int pitch = bitmap.width * static_cast<int>(sizeof(std::uint32_t));
+  if (SDL_UpdateTexture(entry.texture.get(), &band, bitmap.pixels.data() + static_cast<std::size_t>(rowsUp) * bitmap.width,
+                        pitch) != 0) {
+    entry.texture.reset();
+    return true;
+  }
+  rowsUp += count;
+  if (rowsUp < bitmap.height) return false;
+  // The pixels carry straight alpha, which is what SDL's blend mode expects.
+  SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+  entry.view = {entry.texture.get(), ids_.Next(), bitmap.width, bitmap.height, Opaque(bitmap)};
+  entry.bytes = static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height) * 4;
+  return true;
+}
+
 void TextureCache::Forget(std::unordered_map<std::string, Entry>::iterator it) {
   bytes_ -= it->second.bytes;
   sprites_.erase(it);
@@ -108,12 +178,8 @@ void TextureCache::Forget(std::unordered_map<std::string, Entry>::iterator it) {
 
 TextureCache::Entry TextureCache::Upload(const Bitmap& bitmap) {
   Entry entry;
-  if (bitmap.Empty()) return entry;
-  entry.texture = UploadPixels(renderer_, bitmap.width, bitmap.height, bitmap.pixels.data(),
-                               bitmap.width * static_cast<int>(sizeof(std::uint32_t)));
-  if (!entry.texture) return entry;
-  entry.view = {entry.texture.get(), ids_.Next(), bitmap.width, bitmap.height, Opaque(bitmap)};
-  entry.bytes = static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height) * 4;
+  int rowsUp = 0;
+  UploadRows(bitmap, entry, rowsUp, bitmap.height);
   return entry;
 }
 

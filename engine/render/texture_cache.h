@@ -4,6 +4,8 @@
 // and the cache keeps under a budget of texture bytes: over it, what earlier screens drew goes
 // first, then what was drawn longest ago. What the last second's frames drew always stays, so a
 // screen busier than the budget costs memory, never a picture painted again every frame.
+// Pictures a coming screen will show can be asked for ahead: they are painted on worker threads
+// and uploaded a few rows at a time after each frame, and kept until the next screen change.
 
 #include <SDL.h>
 
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "engine/render/sdl_handles.h"
+#include "engine/render/sprite_painter.h"
 #include "engine/resources.h"
 
 namespace engine::sdl {
@@ -46,6 +49,9 @@ class TextureCache {
   static constexpr unsigned long long kRecentFrames = 60;
   // Worker threads that paint a frame's new pictures at once.
   static constexpr std::size_t kMostPainters = 8;
+  // Bytes of pictures painted ahead uploaded after each frame at the full density (a quarter of
+  // the felt): a few milliseconds, whatever the frame was doing.
+  static constexpr std::size_t kFullDensityAheadBytesPerFrame = 2u << 20;
 
   TextureCache(SDL_Renderer* renderer, const Resources& resources, float density, TextureIds& ids,
                std::size_t budgetBytes = 0);  // 0: the full density budget scaled to `density`
@@ -56,11 +62,14 @@ class TextureCache {
   // Paints the paths not in the cache yet side by side on worker threads and uploads them, so
   // that a screen's first frame waits for its longest picture rather than for all of them.
   void Prepare(const std::vector<std::string_view>& paths);
+  // Starts painting pictures a coming screen will show; frames upload them as they are done.
+  void PaintAhead(const std::vector<std::string>& paths);
   // A white texel, tinted and stretched for plain rectangles.
   TextureView White() const { return white_; }
   // A new screen is up: what was not drawn since the previous change goes.
   void ScreenChanged();
-  // A frame has been drawn: the cache comes back under its budget, sparing what was just drawn.
+  // A frame has been drawn: the cache comes back under its budget, sparing what was just drawn
+  // and what was painted ahead, and a share of what is painted ahead is uploaded.
   void FrameDrawn();
 
   std::size_t Size() const { return sprites_.size(); }
@@ -74,8 +83,23 @@ class TextureCache {
     std::size_t bytes = 0;
     unsigned long long lastFrame = 0;
     unsigned long long lastScreen = 0;
+    bool ahead = false;  // painted for a coming screen: the budget spares it until the screen change
+  };
+  // A picture painted ahead whose rows are going up.
+  struct Arriving {
+    std::string path;
+    Bitmap bitmap;
+    Entry entry;
+    int rowsUp = 0;
   };
   Entry Upload(const Bitmap& bitmap);
+  // Uploads the next rows of `bitmap` into `entry`'s texture, at most `rows` of them, counting
+  // them in `rowsUp`; true once all are up (or the upload failed, leaving the entry empty).
+  bool UploadRows(const Bitmap& bitmap, Entry& entry, int& rowsUp, int rows);
+  // Puts the picture of a path not in the cache into it, from the pictures painted ahead if there.
+  std::unordered_map<std::string, Entry>::iterator Add(const std::string& path);
+  std::unordered_map<std::string, Entry>::iterator Keep(const std::string& path, Entry entry);
+  void UploadAhead();
   void Forget(std::unordered_map<std::string, Entry>::iterator it);
 
   SDL_Renderer* renderer_;
@@ -89,6 +113,9 @@ class TextureCache {
   TextureHandle whiteTexture_;
   TextureView white_;
   std::unordered_map<std::string, Entry> sprites_;
+  std::vector<Arriving> arriving_;
+  // Last, so that its workers stop before what they read goes.
+  SpritePainter painter_;
 };
 
 // A texture of straight-alpha ARGB8888 pixels that blends as it should; null on failure.

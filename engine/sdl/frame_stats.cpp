@@ -92,6 +92,10 @@ void FrameStats::FrameEnds(bool drew, const Scene* scene, std::size_t tweens) {
     if (HoldsCopy(*scene, marks_[i])) sample.marks |= 1u << i;
   }
   samples_.push_back(sample);
+  if (!arriving_.empty()) {
+    firstFrames_.emplace_back(std::move(arriving_), sample);
+    arriving_.clear();
+  }
 }
 
 void FrameStats::Write() const {
@@ -105,6 +109,10 @@ void FrameStats::Write() const {
     for (std::size_t i = 0; i < marks_.size(); ++i) {
       const std::string title = "drawn with " + marks_[i];
       WriteGroup(out, title.c_str(), samples_, [i](const Sample& s) { return s.drew && (s.marks >> i & 1u); });
+    }
+    for (const auto& [name, s] : firstFrames_) {
+      std::fprintf(out, "first frame of %s: update %.3f + scene %.3f + present %.3f = %.3f ms%s\n", name.c_str(),
+                   s.updateMs, s.sceneMs, s.presentMs, s.updateMs + s.sceneMs + s.presentMs, s.drew ? "" : " (not drawn)");
     }
     std::fclose(out);
   }

@@ -3,6 +3,7 @@
 // keeps each frame's update and draw times and writes a summary to FILE when it goes (and every
 // frame to FILE.frames.csv). PISTI_FRAME_STATS_MARKS="NameA,NameB" names nodes that hold a
 // template: the frames in which one holds more than that (a copy of it plays) are summarised apart.
+// The first frame of every screen (the step that built it, its drawing and present) is listed too.
 
 #include <algorithm>
 #include <chrono>
@@ -39,6 +40,8 @@ class FrameStats {
     mostLabels_ = std::max(mostLabels_, labels);
     mostTotal_ = std::max(mostTotal_, sprites + labels + still);
   }
+  // This frame's step loaded the screen called `name`: the frame is its first.
+  void ScreenArrives(std::string name) { arriving_ = std::move(name); }
   // Closes the frame; `drew` whether it was drawn, `scene` (may be null) is looked at for marks.
   void FrameEnds(bool drew, const Scene* scene, std::size_t tweens);
 
@@ -59,6 +62,8 @@ class FrameStats {
   std::string description_;
   std::vector<std::string> marks_;
   std::vector<Sample> samples_;
+  std::string arriving_;  // the screen whose first frame this is, if any
+  std::vector<std::pair<std::string, Sample>> firstFrames_;
   std::size_t mostSprites_ = 0, mostLabels_ = 0, mostTotal_ = 0;
   Clock::time_point updateStart_, updateEnd_, drawStart_, sceneEnd_, presentEnd_;
 };

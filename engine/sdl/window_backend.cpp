@@ -154,7 +154,11 @@ void WindowBackend::Loop(std::optional<double> gameSeconds) {
     const double wakeBefore = engine_.NextWakeTime();
     if (stats_) stats_->UpdateStarts();
     engine_.Step(static_cast<float>(dt));
-    if (stats_) stats_->UpdateEnds();
+    if (stats_) {
+      stats_->UpdateEnds();
+      if (engine_.ScreensLoaded() != timedScreens_) stats_->ScreenArrives(engine_.CurrentName());
+      timedScreens_ = engine_.ScreensLoaded();
+    }
     // Input, a running animation and a screen change move the version. A routine (one that runs
     // every frame too) may have changed anything or only looked at the clock: compare fingerprints.
     const bool routineDue = busy || engine_.Time() >= wakeBefore;

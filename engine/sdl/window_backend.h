@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/driver.h"
 #include "engine/engine.h"
@@ -50,6 +51,10 @@ class WindowBackend : public Driver {
   // Full screen is the window's own key; every other key goes to the game.
   void PressKey(Key key) override;
   bool FullScreen() const { return fullScreen_; }
+  // Starts painting the pictures a coming screen will show, so that its first frame finds them.
+  void PaintAhead(const std::vector<std::string>& paths) {
+    if (scene_) scene_->PaintAhead(paths);
+  }
   float Density() const { return scene_ ? scene_->Density() : 0.f; }
 
  private:
@@ -90,6 +95,7 @@ class WindowBackend : public Driver {
   const Screen* drawnScreen_ = nullptr;
   unsigned long long drawnScreens_ = 0;
   unsigned long long shotScreens_ = 0;
+  unsigned long long timedScreens_ = 0;  // the screens whose first frame the stats have seen
   unsigned long long drawnHash_ = 0;
 };
 

@@ -1,0 +1,57 @@
+#pragma once
+// Paints sprites on worker threads at one density, ahead of the frame that will show them or for
+// the frame that needs several at once. Only painting happens here; textures are the caller's
+// (the renderer belongs to one thread).
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/bitmap.h"
+#include "engine/resources.h"
+
+namespace engine::sdl {
+
+class SpritePainter {
+ public:
+  SpritePainter(const Resources& resources, float density, std::size_t workers);
+  ~SpritePainter();  // waits for what the workers are painting, drops what they have not started
+  SpritePainter(const SpritePainter&) = delete;
+  SpritePainter& operator=(const SpritePainter&) = delete;
+
+  // Queues the path unless it is queued, being painted or painted and not taken yet; `urgent`
+  // puts it before the pictures only wanted ahead.
+  void Request(const std::string& path, bool urgent = false);
+  // Whether the path is queued, being painted or waiting to be taken.
+  bool Holds(std::string_view path) const;
+  // A picture the workers have finished, if any, with its path.
+  std::optional<std::pair<std::string, Bitmap>> TakeFinished();
+  // The picture of a held path, waiting for a worker that is painting it, or painted here when
+  // none has started it yet; nothing for a path not held.
+  std::optional<Bitmap> Take(std::string_view path);
+
+ private:
+  void Work();
+
+  const Resources& resources_;
+  float density_;
+  std::size_t mostWorkers_;
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<std::string> queued_;
+  std::set<std::string, std::less<>> painting_;
+  std::map<std::string, Bitmap, std::less<>> finished_;
+  std::vector<std::thread> workers_;
+  bool stopping_ = false;
+};
+
+}  // namespace engine::sdl
