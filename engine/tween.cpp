@@ -5,17 +5,6 @@
 
 namespace engine {
 
-float ApplyEase(Ease ease, float t) {
-  t = std::clamp(t, 0.f, 1.f);
-  switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::OutQuad: return t * (2 - t);
-    case Ease::InQuad: return t * t;
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-  }
-  return t;
-}
-
 void Tween::ApplyAt(float elapsed) {
   const float duration = Duration();
   float t = duration > 0 ? elapsed / duration : 1.f;
@@ -78,7 +67,8 @@ void Tween::Seek(float time, bool jump) {
   const float length = LengthInSequence();
   time = std::clamp(time, 0.f, length);
   const int lastLoop = std::max(loops_, 1) - 1;
-  const int loop = duration > 0 ? std::min(static_cast<int>(time / duration), lastLoop) : lastLoop;
+  // With a single loop (most tweens) there is no loop to work out.
+  const int loop = lastLoop == 0 ? 0 : duration > 0 ? std::min(static_cast<int>(time / duration), lastLoop) : lastLoop;
   // Loop by loop, so that each loop shows its ends on the way (and a looped sequence calls back).
   while (loop_ < loop) {
     ApplyAt(duration);
@@ -223,26 +213,39 @@ void Sequence::Apply(float t) {
 }
 
 void Sequence::PlayForward(float target) {
-  for (Item& item : items_) {
-    if (target + kReachSlack < item.start) continue;
+  bool settledSoFar = true;
+  for (std::size_t i = settled_; i < items_.size(); ++i) {
+    Item& item = items_[i];
+    if (target + kReachSlack < item.start) {
+      settledSoFar = false;
+      continue;
+    }
     if (item.tween) {
       Tween& tween = *item.tween;
-      if (tween.Finished()) continue;
-      if (tween.Orphaned()) {
-        tween.Kill();
-        continue;
+      if (!tween.Finished()) {
+        if (tween.Orphaned()) {
+          tween.Kill();
+        } else {
+          // Past its end the tween is put exactly at its end, whatever the rounding of the frame sums.
+          const bool over = target >= item.start + item.length;
+          tween.Seek(over ? item.length : target - item.start, Jumping());
+        }
       }
-      // Past its end the tween is put exactly at its end, whatever the rounding of the frame sums.
-      const bool over = target >= item.start + item.length;
-      tween.Seek(over ? item.length : target - item.start, Jumping());
-    } else if (item.callback && !item.passed && !Jumping()) {
-      item.passed = true;
-      item.callback();
+      settledSoFar = settledSoFar && tween.Finished();
+    } else {
+      const bool call = item.callback && !item.passed && !Jumping();
+      settledSoFar = settledSoFar && (!item.callback || item.passed || call);
+      if (call) {
+        items_[i].passed = true;
+        items_[i].callback();
+      }
     }
+    if (settledSoFar) settled_ = i + 1;
   }
 }
 
 void Sequence::PlayBackward(float target) {
+  settled_ = 0;
   // Latest first, so that where two tweens set one value the earlier one has the last word.
   for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
     Item& item = *it;
@@ -260,6 +263,7 @@ void Sequence::PlayBackward(float target) {
 }
 
 void Sequence::LoopTurned(bool forward) {
+  settled_ = 0;
   for (Item& item : items_) item.passed = false;
   // A yoyo loop turns round where it stands; any other loop starts again from the start.
   if (Looping() == LoopType::Yoyo) return;
@@ -299,13 +303,13 @@ Vec3 Xyz(float v) { return {v, 0, 0}; }
 
 Tween& Tweens::Move(Node& node, Vec3 target, float duration) {
   return Keep(std::make_shared<ValueTween>(
-      node, target, duration, [](Node& n) { return n.WorldPosition(); },
+      node, target, duration, [](const Node& n) { return n.WorldPosition(); },
       [](Node& n, Vec3 v) { n.SetWorldPosition(v); }));
 }
 
 Tween& Tweens::MoveX(Node& node, float x, float duration) {
   return Keep(std::make_shared<ValueTween>(
-      node, Xyz(x), duration, [](Node& n) { return Xyz(n.WorldPosition().x); },
+      node, Xyz(x), duration, [](const Node& n) { return Xyz(n.WorldPosition().x); },
       [](Node& n, Vec3 v) {
         Vec3 p = n.WorldPosition();
         p.x = v.x;
@@ -315,7 +319,7 @@ Tween& Tweens::MoveX(Node& node, float x, float duration) {
 
 Tween& Tweens::MoveY(Node& node, float y, float duration) {
   return Keep(std::make_shared<ValueTween>(
-      node, Xyz(y), duration, [](Node& n) { return Xyz(n.WorldPosition().y); },
+      node, Xyz(y), duration, [](const Node& n) { return Xyz(n.WorldPosition().y); },
       [](Node& n, Vec3 v) {
         Vec3 p = n.WorldPosition();
         p.y = v.x;
@@ -325,25 +329,25 @@ Tween& Tweens::MoveY(Node& node, float y, float duration) {
 
 Tween& Tweens::Rotate(Node& node, float degrees, float duration) {
   return Keep(std::make_shared<ValueTween>(
-      node, Xyz(degrees), duration, [](Node& n) { return Xyz(n.WorldRotation()); },
+      node, Xyz(degrees), duration, [](const Node& n) { return Xyz(n.WorldRotation()); },
       [](Node& n, Vec3 v) { n.SetWorldRotation(v.x); }));
 }
 
 Tween& Tweens::LocalRotate(Node& node, float degrees, float duration) {
   return Keep(std::make_shared<ValueTween>(
-      node, Xyz(degrees), duration, [](Node& n) { return Xyz(n.LocalRotation()); },
+      node, Xyz(degrees), duration, [](const Node& n) { return Xyz(n.LocalRotation()); },
       [](Node& n, Vec3 v) { n.SetLocalRotation(v.x); }));
 }
 
 Tween& Tweens::Scale(Node& node, Vec2 scale, float duration) {
   return Keep(std::make_shared<ValueTween>(
-      node, Vec3{scale.x, scale.y, 0}, duration, [](Node& n) { return Vec3{n.LocalScale().x, n.LocalScale().y, 0}; },
+      node, Vec3{scale.x, scale.y, 0}, duration, [](const Node& n) { return Vec3{n.LocalScale().x, n.LocalScale().y, 0}; },
       [](Node& n, Vec3 v) { n.SetLocalScale({v.x, v.y}); }));
 }
 
 Tween& Tweens::FadeImage(Node& node, float alpha, float duration) {
   return Keep(std::make_shared<ValueTween>(
-      node, Xyz(alpha), duration, [](Node& n) { return Xyz(n.image ? n.image->color.a : 0.f); },
+      node, Xyz(alpha), duration, [](const Node& n) { return Xyz(n.image ? n.image->color.a : 0.f); },
       [](Node& n, Vec3 v) {
         if (n.image) n.image->color.a = v.x;
       }));
@@ -351,7 +355,7 @@ Tween& Tweens::FadeImage(Node& node, float alpha, float duration) {
 
 Tween& Tweens::FadeText(Node& node, float alpha, float duration) {
   return Keep(std::make_shared<ValueTween>(
-      node, Xyz(alpha), duration, [](Node& n) { return Xyz(n.text ? n.text->color.a : 0.f); },
+      node, Xyz(alpha), duration, [](const Node& n) { return Xyz(n.text ? n.text->color.a : 0.f); },
       [](Node& n, Vec3 v) {
         if (n.text) n.text->color.a = v.x;
       }));
@@ -359,7 +363,7 @@ Tween& Tweens::FadeText(Node& node, float alpha, float duration) {
 
 Tween& Tweens::Fill(Node& node, float amount, float duration) {
   return Keep(std::make_shared<ValueTween>(
-      node, Xyz(amount), duration, [](Node& n) { return Xyz(n.image ? n.image->fill : 0.f); },
+      node, Xyz(amount), duration, [](const Node& n) { return Xyz(n.image ? n.image->fill : 0.f); },
       [](Node& n, Vec3 v) {
         if (n.image) n.image->fill = std::clamp(v.x, 0.f, 1.f);
       }));

@@ -7,6 +7,7 @@
 // Tweens belong to their screen's `Tweens` and die when they end. Whoever keeps one beyond the
 // statement that made it keeps a `TweenRef`, which reads as empty once the tween is gone.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,7 +20,17 @@ namespace engine {
 enum class Ease { Linear, OutQuad, InQuad, InOutQuad };
 enum class LoopType { Restart, Yoyo, Incremental };
 
-float ApplyEase(Ease ease, float t);
+// Every running tween eases every frame, so this is kept where the compiler can inline it.
+inline float ApplyEase(Ease ease, float t) {
+  t = std::clamp(t, 0.f, 1.f);
+  switch (ease) {
+    case Ease::Linear: return t;
+    case Ease::OutQuad: return t * (2 - t);
+    case Ease::InQuad: return t * t;
+    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+  }
+  return t;
+}
 
 class Tween : public std::enable_shared_from_this<Tween> {
  public:
@@ -115,13 +126,14 @@ class TweenRef {
   std::weak_ptr<Tween> tween_;
 };
 
-// Animates a value of up to three components read and written through the node.
-class ValueTween : public Tween {
+// Animates a value of up to three components read and written through the node. The accessors
+// are plain functions: every running tween calls its setter each frame.
+class ValueTween final : public Tween {
  public:
-  using Getter = std::function<Vec3(Node&)>;
-  using Setter = std::function<void(Node&, Vec3)>;
+  using Getter = Vec3 (*)(const Node&);
+  using Setter = void (*)(Node&, Vec3);
   ValueTween(Node& node, Vec3 to, float duration, Getter get, Setter set)
-      : node_(&node), to_(to), duration_(duration), get_(std::move(get)), set_(std::move(set)) {}
+      : node_(&node), to_(to), duration_(duration), get_(get), set_(set) {}
   float Duration() const override { return duration_; }
   bool Orphaned() const override { return !node_; }
 
@@ -188,6 +200,9 @@ class Sequence : public Tween {
   class Tweens* owner_ = nullptr;
   std::vector<Item> items_;
   float played_ = 0;  // where the current loop stands, in seconds
+  // Items before this one are done with for this loop (tweens finished, callbacks called,
+  // intervals), so playing forward starts from here. Any backward play or new loop starts over.
+  std::size_t settled_ = 0;
   mutable bool laidOut_ = false;
   mutable float duration_ = 0;
 };

@@ -155,6 +155,26 @@ TEST(TweenSequences, LengthsFollowChangesMadeAfterTheSequenceWasLaidOut) {
   EXPECT_NEAR(n.WorldPosition().x, 0.5f, 1e-5);
 }
 
+TEST(TweenSequences, FrameByFrameATweenJoinedAfterACallbackStillPlaysToItsEnd) {
+  // Played frame by frame, as in the game: the first tween and the callback are done with early,
+  // while the tween joined after the callback (which starts with the first group) runs on.
+  EngineFixture f;
+  engine::Node& n = f.Scene().Create("n");
+  std::vector<std::string> events;
+  auto& seq = f.Tweens().MakeSequence();
+  seq.Append(f.Tweens().MoveX(n, 1.f, 0.2f).SetEase(Ease::Linear));
+  seq.AppendCallback([&] { events.push_back("x done at " + std::to_string(n.WorldPosition().x)); });
+  seq.Join(f.Tweens().MoveY(n, 1.f, 0.6f).SetEase(Ease::Linear));
+  seq.OnComplete([&] { events.push_back("done"); });
+  for (int frame = 0; frame < 30; ++frame) f.Tweens().Update(1.f / 60);
+  EXPECT_FLOAT_EQ(n.WorldPosition().x, 1.f);
+  EXPECT_NEAR(n.WorldPosition().y, 0.5f / 0.6f, 1e-4);
+  EXPECT_EQ(events, (std::vector<std::string>{"x done at 1.000000"}));
+  for (int frame = 0; frame < 10; ++frame) f.Tweens().Update(1.f / 60);
+  EXPECT_FLOAT_EQ(n.WorldPosition().y, 1.f);
+  EXPECT_EQ(events, (std::vector<std::string>{"x done at 1.000000", "done"}));
+}
+
 TEST(TweenSequences, FinishedTweenHandsOnTheRestOfTheStep) {
   EngineFixture f;
   engine::Node& n = f.Scene().Create("n");
