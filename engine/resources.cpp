@@ -24,6 +24,11 @@ std::string Shortened(std::string_view path) {
 SpriteRef Resources::Load(std::string_view path) const {
   SpriteRef ref;
   ref.path = std::string(path);
+  if (const auto known = sizes_.find(path); known != sizes_.end()) {
+    ref.size = known->second;
+    ref.valid = true;
+    return ref;
+  }
   if (!source_ || !source_->Has(path)) {
     // A stored colour the game does not know is asked for at every card; one line says it.
     if (reported_.insert(std::hash<std::string_view>()(path)).second) {
@@ -34,6 +39,8 @@ SpriteRef Resources::Load(std::string_view path) const {
   const Vec2 px = source_->NaturalSize(path);
   ref.size = {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit};
   ref.valid = true;
+  // Families of pictures carry data in their paths, so not every path is kept.
+  if (sizes_.size() < kSizesKept) sizes_.emplace(ref.path, ref.size);
   return ref;
 }
 

@@ -3,7 +3,10 @@
 // is logged once per run, cut to a readable length; it never crashes.
 
 #include <cstddef>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/log.h"
@@ -28,6 +31,13 @@ class Resources {
   Log& log_;
   // Unknown paths already logged, by their hash: a setting of a megabyte is not kept twice.
   mutable std::unordered_set<std::size_t> reported_;
+  // Sizes of known sprites already looked up: every dealt card asks again for its face and back.
+  struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+  };
+  static constexpr std::size_t kSizesKept = 4096;
+  mutable std::unordered_map<std::string, Vec2, PathHash, std::equal_to<>> sizes_;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // The node tree of one screen: lookup by name, template copies, deferred destruction and the
 // drawing order that both the renderers and the scene dump follow.
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -51,9 +53,21 @@ class Scene {
   // Every node of the scene by name, so that a lookup need not walk the tree.
   void Named(Node& node);
   void Unnamed(Node& node);
+  // Names are short and looked up many times a frame: the length and the first and last eight
+  // bytes tell them apart well enough, and equal hashes are told apart by comparing the names.
   struct NameHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    std::size_t operator()(std::string_view name) const {
+      std::uint64_t head = 0, tail = 0;
+      if (name.size() >= 8) {
+        std::memcpy(&head, name.data(), 8);
+        std::memcpy(&tail, name.data() + name.size() - 8, 8);
+      } else {
+        for (const char c : name) head = head << 8 | static_cast<unsigned char>(c);
+      }
+      const std::uint64_t mixed = (head ^ (tail * 0x9E3779B97F4A7C15ull) ^ name.size()) * 0xFF51AFD7ED558CCDull;
+      return static_cast<std::size_t>(mixed ^ (mixed >> 29));
+    }
   };
   // Declared before the root: the nodes leave it as they go.
   std::unordered_map<std::string, std::vector<Node*>, NameHash, std::equal_to<>> byName_;

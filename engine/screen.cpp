@@ -13,7 +13,7 @@ void Screen::StartControllers() {
 }
 
 void Screen::CloseControllers() {
-  for (auto& [type, controller] : controllers_) controller->Closing();
+  for (auto& [key, controller] : controllers_) controller->Closing();
 }
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -19,6 +18,11 @@ namespace engine {
 
 class Engine;
 class Screen;
+
+// One address per controller class: controllers are looked up many times a frame, and comparing
+// addresses is cheaper than comparing type names.
+template <class T>
+inline constexpr char kControllerKey = 0;
 
 // Base of the game's named controllers. Start runs once, after every controller of the screen exists.
 class Controller {
@@ -55,13 +59,13 @@ class Screen {
     auto controller = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *controller;
     ref.screen_ = this;
-    controllers_.emplace_back(std::type_index(typeid(T)), std::move(controller));
+    controllers_.emplace_back(&kControllerKey<T>, std::move(controller));
     return ref;
   }
   template <class T>
   T* TryGet() const {
-    for (const auto& [type, controller] : controllers_) {
-      if (type == std::type_index(typeid(T))) return static_cast<T*>(controller.get());
+    for (const auto& [key, controller] : controllers_) {
+      if (key == &kControllerKey<T>) return static_cast<T*>(controller.get());
     }
     return nullptr;
   }
@@ -86,7 +90,7 @@ class Screen {
   std::string name_;
   Engine& engine_;
   Scene scene_;
-  std::vector<std::pair<std::type_index, std::unique_ptr<Controller>>> controllers_;
+  std::vector<std::pair<const char*, std::unique_ptr<Controller>>> controllers_;
   Tweens tweens_;
   RoutineScheduler routines_;
   std::function<void(Key)> keyHandler_;
