@@ -5,11 +5,13 @@
 
 namespace engine {
 
-void Tween::ApplyAt(float elapsed) {
-  const float duration = Duration();
+template <class Kind>
+void Tween::ApplyAtAs(Kind& self, float elapsed) {
+  const Tween& tween = self;
+  const float duration = self.Duration();
   float t = duration > 0 ? elapsed / duration : 1.f;
-  if (backwards_) t = 1 - t;
-  Apply(ApplyEase(ease_, t));
+  if (tween.backwards_) t = 1 - t;
+  self.Apply(ApplyEase(tween.ease_, t));
 }
 
 float Tween::LengthInSequence() const {
@@ -33,62 +35,71 @@ void Tween::Complete() {
   if (onComplete_) onComplete_();
 }
 
-float Tween::Advance(float dt) {
-  if (finished_) return dt;
-  if (!started_) {
-    started_ = true;
-    Startup();
+template <class Kind>
+float Tween::AdvanceAs(Kind& self, float dt) {
+  Tween& tween = self;
+  if (tween.finished_) return dt;
+  if (!tween.started_) {
+    tween.started_ = true;
+    self.Startup();
   }
-  const float duration = Duration();
-  elapsed_ += dt;
-  while (elapsed_ >= duration) {
-    const float leftover = elapsed_ - std::max(duration, 0.f);
-    ApplyAt(duration);
-    const bool endless = loops_ < 0;
-    if ((!endless && loop_ + 1 >= loops_) || duration <= 0) {
-      Complete();
+  const float duration = self.Duration();
+  tween.elapsed_ += dt;
+  while (tween.elapsed_ >= duration) {
+    const float leftover = tween.elapsed_ - std::max(duration, 0.f);
+    ApplyAtAs(self, duration);
+    const bool endless = tween.loops_ < 0;
+    if ((!endless && tween.loop_ + 1 >= tween.loops_) || duration <= 0) {
+      tween.Complete();
       return leftover;
     }
-    TurnLoop(true);
-    elapsed_ = leftover;
+    tween.TurnLoop(true);
+    tween.elapsed_ = leftover;
   }
-  ApplyAt(elapsed_);
+  ApplyAtAs(self, tween.elapsed_);
   return 0;
 }
 
-void Tween::Seek(float time, bool jump) {
-  if (killed_) return;
-  const bool outerJump = std::exchange(jumping_, jump);
-  if (!started_) {
-    started_ = true;
-    Startup();
+template <class Kind>
+void Tween::SeekAs(Kind& self, float time, bool jump) {
+  Tween& tween = self;
+  if (tween.killed_) return;
+  const bool outerJump = std::exchange(tween.jumping_, jump);
+  if (!tween.started_) {
+    tween.started_ = true;
+    self.Startup();
   }
-  const float duration = std::max(Duration(), 0.f);
-  const float length = LengthInSequence();
+  const float duration = std::max(self.Duration(), 0.f);
+  const float length = tween.loops_ > 1 ? duration * static_cast<float>(tween.loops_) : duration;
   time = std::clamp(time, 0.f, length);
-  const int lastLoop = std::max(loops_, 1) - 1;
+  const int lastLoop = std::max(tween.loops_, 1) - 1;
   // With a single loop (most tweens) there is no loop to work out.
   const int loop = lastLoop == 0 ? 0 : duration > 0 ? std::min(static_cast<int>(time / duration), lastLoop) : lastLoop;
   // Loop by loop, so that each loop shows its ends on the way (and a looped sequence calls back).
-  while (loop_ < loop) {
-    ApplyAt(duration);
-    TurnLoop(true);
+  while (tween.loop_ < loop) {
+    ApplyAtAs(self, duration);
+    tween.TurnLoop(true);
   }
-  while (loop_ > loop) {
-    ApplyAt(0);
-    TurnLoop(false);
+  while (tween.loop_ > loop) {
+    ApplyAtAs(self, 0);
+    tween.TurnLoop(false);
   }
-  elapsed_ = time - static_cast<float>(loop) * duration;
-  ApplyAt(elapsed_);
+  tween.elapsed_ = time - static_cast<float>(loop) * duration;
+  ApplyAtAs(self, tween.elapsed_);
   if (time < length) {
-    finished_ = false;
+    tween.finished_ = false;
   } else if (jump) {
-    finished_ = true;
-  } else if (!finished_) {
-    Complete();
+    tween.finished_ = true;
+  } else if (!tween.finished_) {
+    tween.Complete();
   }
-  jumping_ = outerJump;
+  tween.jumping_ = outerJump;
 }
+
+float ValueTween::AdvanceBy(float dt) { return AdvanceAs(*this, dt); }
+void ValueTween::SeekTo(float time, bool jump) { SeekAs(*this, time, jump); }
+float Sequence::AdvanceBy(float dt) { return AdvanceAs(*this, dt); }
+void Sequence::SeekTo(float time, bool jump) { SeekAs(*this, time, jump); }
 
 TweenRef::TweenRef(Tween& tween) : tween_(tween.weak_from_this()) {}
 

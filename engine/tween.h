@@ -67,11 +67,19 @@ class Tween : public std::enable_shared_from_this<Tween> {
   }
 
   // Advances by `dt`; returns the time left over once the tween has completed (0 while running).
-  float Advance(float dt);
+  float Advance(float dt) { return AdvanceBy(dt); }
   // Whether the node it animates is gone (the tween then ends without completing).
   virtual bool Orphaned() const = 0;
 
  protected:
+  // Each kind of tween runs the advance and the seek shared by all (AdvanceAs, SeekAs) compiled
+  // for itself, so that the calls to its own length and value, every frame, are direct.
+  virtual float AdvanceBy(float dt) = 0;
+  virtual void SeekTo(float time, bool jump) = 0;
+  template <class Kind>
+  static float AdvanceAs(Kind& self, float dt);
+  template <class Kind>
+  static void SeekAs(Kind& self, float time, bool jump);
   // Reads the start value; called on the first advance.
   virtual void Startup() = 0;
   // Sets the value at `t` (0 to 1, eased) of the current loop.
@@ -90,8 +98,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Puts the tween at `time` seconds from its start (clamped to its length in a sequence), going
   // loop by loop; completes when it reaches the end. How a sequence drives its tweens. A `jump`
   // (a restarting loop putting its tweens back) passes callbacks and completions by silently.
-  void Seek(float time, bool jump);
-  void ApplyAt(float elapsed);
+  void Seek(float time, bool jump) { SeekTo(time, jump); }
+  template <class Kind>
+  static void ApplyAtAs(Kind& self, float elapsed);
   void TurnLoop(bool forward);
   void Complete();
   // Tells the sequence holding this tween that its length in the sequence may have changed.
@@ -138,11 +147,14 @@ class ValueTween final : public Tween {
   bool Orphaned() const override { return !node_; }
 
  protected:
+  float AdvanceBy(float dt) override;
+  void SeekTo(float time, bool jump) override;
   void Startup() override;
   void Apply(float t) override;
   void Increment(bool forward) override;
 
  private:
+  friend class Tween;
   NodeRef node_;
   Vec3 from_, to_;
   float duration_;
@@ -153,7 +165,7 @@ class ValueTween final : public Tween {
 // Groups of tweens played one after the other. A looped sequence plays every group and calls
 // every callback on each loop: a restart loop puts its tweens back to their start values, a yoyo
 // loop plays them backwards, and an incremental loop restarts like a restart loop.
-class Sequence : public Tween {
+class Sequence final : public Tween {
  public:
   Sequence() = default;
   ~Sequence() override;
@@ -170,6 +182,8 @@ class Sequence : public Tween {
   friend class Tweens;
 
  protected:
+  float AdvanceBy(float dt) override;
+  void SeekTo(float time, bool jump) override;
   void Startup() override { laidOut_ = false; }
   void Apply(float t) override;
   void LoopTurned(bool forward) override;
