@@ -64,7 +64,7 @@ void Engine::Step(float dt) {
   if (!current_) return;
   Screen& screen = *current_;
   screen.Routines().SetClock(time_, frame_);
-  DeliverInput();
+  if (!touches_.empty()) DeliverInput();
   const bool animating = screen.GetTweens().Busy();
   const auto structure = screen.GetScene().StructureVersion();
   screen.GetTweens().Update(dt);

@@ -37,6 +37,7 @@ void RoutineScheduler::Start(Routine routine) {
 void RoutineScheduler::Step(double time, long long frame) {
   SetClock(time, frame);
   stepping_ = true;
+  bool ended = false;
   // Index loop: routines started meanwhile go to `started_`, so `running_` does not move.
   for (std::size_t i = 0; i < running_.size(); ++i) {
     Routine::Handle h = running_[i];
@@ -47,12 +48,16 @@ void RoutineScheduler::Step(double time, long long frame) {
     if (h.done()) {
       h.destroy();
       running_[i] = {};
+      ended = true;
     }
   }
   stepping_ = false;
-  running_.erase(std::remove(running_.begin(), running_.end(), Routine::Handle{}), running_.end());
-  running_.insert(running_.end(), started_.begin(), started_.end());
-  started_.clear();
+  // Most frames end no routine and start none.
+  if (ended) running_.erase(std::remove(running_.begin(), running_.end(), Routine::Handle{}), running_.end());
+  if (!started_.empty()) {
+    running_.insert(running_.end(), started_.begin(), started_.end());
+    started_.clear();
+  }
 }
 
 void RoutineScheduler::StopAll() {
