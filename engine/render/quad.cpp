@@ -36,6 +36,11 @@ Box Bounds(const Quad& quad) {
 
 }  // namespace
 
+SDL_FRect DrawnBounds(const Quad& quad) {
+  const Box box = Bounds(quad);
+  return {box.left, box.top, box.right - box.left, box.bottom - box.top};
+}
+
 bool SamePixels(const Quad& a, const Quad& b) {
   return a.textureId == b.textureId && a.cropped == b.cropped &&
          (!a.cropped || (a.source.x == b.source.x && a.source.y == b.source.y && a.source.w == b.source.w &&
@@ -80,31 +85,32 @@ void DropHidden(std::vector<Quad>& quads) {
 
 void DrawQuads(SDL_Renderer* renderer, const std::vector<Quad>& quads, std::size_t from, std::size_t to,
                float mirrorHeight) {
-  for (std::size_t i = from; i < to && i < quads.size(); ++i) {
-    const Quad& q = quads[i];
-    // The sampling is the texture's own state, not the queued draw's: what is queued with the
-    // other one goes out first.
-    const SDL_ScaleMode wanted = q.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-    SDL_ScaleMode current = SDL_ScaleModeLinear;
-    SDL_GetTextureScaleMode(q.texture, &current);
-    if (current != wanted) {
-      SDL_RenderFlush(renderer);
-      SDL_SetTextureScaleMode(q.texture, wanted);
-    }
-    SDL_SetTextureBlendMode(q.texture, q.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(q.texture, q.r, q.g, q.b);
-    SDL_SetTextureAlphaMod(q.texture, q.a);
-    const SDL_Rect* source = q.cropped ? &q.source : nullptr;
-    if (mirrorHeight > 0) {
-      SDL_FRect mirrored = q.destination;
-      mirrored.y = mirrorHeight - q.destination.y - q.destination.h;
-      const auto flip = static_cast<SDL_RendererFlip>(q.flip ^ SDL_FLIP_VERTICAL);
-      SDL_RenderCopyExF(renderer, q.texture, source, &mirrored, -q.angle, nullptr, flip);
-    } else if (q.Upright()) {
-      SDL_RenderCopyF(renderer, q.texture, source, &q.destination);
-    } else {
-      SDL_RenderCopyExF(renderer, q.texture, source, &q.destination, q.angle, nullptr, q.flip);
-    }
+  for (std::size_t i = from; i < to && i < quads.size(); ++i) DrawQuad(renderer, quads[i], mirrorHeight);
+}
+
+void DrawQuad(SDL_Renderer* renderer, const Quad& q, float mirrorHeight) {
+  // The sampling is the texture's own state, not the queued draw's: what is queued with the
+  // other one goes out first.
+  const SDL_ScaleMode wanted = q.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  SDL_ScaleMode current = SDL_ScaleModeLinear;
+  SDL_GetTextureScaleMode(q.texture, &current);
+  if (current != wanted) {
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(q.texture, wanted);
+  }
+  SDL_SetTextureBlendMode(q.texture, q.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(q.texture, q.r, q.g, q.b);
+  SDL_SetTextureAlphaMod(q.texture, q.a);
+  const SDL_Rect* source = q.cropped ? &q.source : nullptr;
+  if (mirrorHeight > 0) {
+    SDL_FRect mirrored = q.destination;
+    mirrored.y = mirrorHeight - q.destination.y - q.destination.h;
+    const auto flip = static_cast<SDL_RendererFlip>(q.flip ^ SDL_FLIP_VERTICAL);
+    SDL_RenderCopyExF(renderer, q.texture, source, &mirrored, -q.angle, nullptr, flip);
+  } else if (q.Upright()) {
+    SDL_RenderCopyF(renderer, q.texture, source, &q.destination);
+  } else {
+    SDL_RenderCopyExF(renderer, q.texture, source, &q.destination, q.angle, nullptr, q.flip);
   }
 }
 

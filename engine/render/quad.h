@@ -27,6 +27,8 @@ struct Quad {
 };
 
 bool SamePixels(const Quad& a, const Quad& b);
+// The upright box around the quad as drawn, rotation included (a hair wider when turned).
+SDL_FRect DrawnBounds(const Quad& quad);
 // Length of the longest run at the start of both lists that draws the same.
 std::size_t CommonStart(const std::vector<Quad>& a, const std::vector<Quad>& b);
 // Drops the quads that an opaque upright quad later in the list hides entirely.
@@ -37,5 +39,6 @@ void DropHidden(std::vector<Quad>& quads);
 // pixels would otherwise land on the other one.
 void DrawQuads(SDL_Renderer* renderer, const std::vector<Quad>& quads, std::size_t from, std::size_t to,
                float mirrorHeight = 0);
+void DrawQuad(SDL_Renderer* renderer, const Quad& quad, float mirrorHeight = 0);
 
 }  // namespace engine::sdl

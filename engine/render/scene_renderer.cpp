@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/damage.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -87,11 +89,20 @@ void SceneRenderer::Draw(const Scene& scene, const Node* focused) {
     }
   }
   DropHidden(quads_);
-  if (still_) {
+  if (frameKept_ && shownValid_) {
+    DrawChanges();
+  } else if (frameKept_) {
+    // Nothing of this renderer is on the screen yet: all of it, over a cleared screen.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    DrawQuads(renderer_, quads_, 0, quads_.size());
+  } else if (still_) {
     still_->Draw(renderer_, quads_);
   } else {
     DrawQuads(renderer_, quads_, 0, quads_.size());
   }
+  shown_.swap(quads_);
+  shownValid_ = true;
   sprites_.FrameDrawn();
   texts_.FrameDrawn();
 }
@@ -103,6 +114,32 @@ void SceneRenderer::ScreenChanged() {
 
 void SceneRenderer::TargetsLost() {
   if (still_) still_->Forget();
+}
+
+void SceneRenderer::SetFrameKept(bool kept) {
+  // What the screen keeps stands in for the still layer, whose texture goes.
+  if (kept && !frameKept_ && still_) still_->Release();
+  frameKept_ = kept;
+}
+
+void SceneRenderer::DrawChanges() {
+  // Two device pixels around each box make up for the rounding of the clip to whole pixels.
+  const float margin = 2.f / density_;
+  for (const SDL_Rect& area : ChangedAreas(shown_, quads_, margin)) {
+    SDL_RenderSetClipRect(renderer_, &area);
+    // The highest opaque quad over all of the area hides what lies below it; without one, what
+    // lay there goes first, as the whole frame's clear would take it.
+    const std::size_t first = LowestSeen(quads_, area);
+    if (first == 0 && !(quads_.size() > 0 && Covers(quads_[0], area))) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderFillRect(renderer_, &area);
+    }
+    for (std::size_t i = first; i < quads_.size(); ++i) {
+      if (Touches(quads_[i], area)) sdl::DrawQuad(renderer_, quads_[i]);
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SceneRenderer::DrawImage(const Node& node, const Affine& world) {

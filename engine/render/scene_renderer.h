@@ -44,6 +44,10 @@ class SceneRenderer {
   void PaintAhead(const std::vector<std::string>& paths) { sprites_.PaintAhead(paths); }
   // The renderer lost what its textures held as targets.
   void TargetsLost();
+  // Whether the screen still holds the last frame drawn when the next one starts (the window
+  // checks). Then a frame draws only where it differs from the last one, over it, and the caller
+  // leaves the screen as it is; otherwise the caller clears it and the frame is drawn whole.
+  void SetFrameKept(bool kept);
 
   float Density() const { return density_; }
   const TextureCache& Sprites() const { return sprites_; }
@@ -65,7 +69,13 @@ class SceneRenderer {
   TextureCache sprites_;
   TextCache texts_;
   std::optional<StillLayer> still_;
+  // Draws only the areas where `quads_` differs from `shown_`.
+  void DrawChanges();
+
   std::vector<Quad> quads_;  // this frame's, kept to reuse the storage
+  std::vector<Quad> shown_;  // the last frame's
+  bool shownValid_ = false;  // `shown_` is what the screen shows
+  bool frameKept_ = false;
 };
 
 }  // namespace engine::sdl

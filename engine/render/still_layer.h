@@ -22,6 +22,12 @@ class StillLayer {
   void Draw(SDL_Renderer* renderer, const std::vector<Quad>& quads);
   // The texture's pixels are gone (the renderer lost its targets): compose afresh.
   void Forget() { held_.clear(); }
+  // Not needed for a while: the texture goes too, and comes back when drawn again.
+  void Release() {
+    held_.clear();
+    previous_.clear();
+    texture_.reset();
+  }
 
   // How many quads the texture holds, for tests and figures.
   std::size_t Held() const { return held_.size(); }

@@ -83,6 +83,7 @@ WindowBackend::WindowBackend(Engine& engine, WindowOptions options) : engine_(en
   const float density = std::min(static_cast<float>(outputWidth) / kReferenceWidth,
                                  static_cast<float>(outputHeight) / kReferenceHeight);
   scene_ = std::make_unique<SceneRenderer>(renderer_.get(), engine_.GetResources(), log, density, true);
+  kept_.emplace(renderer_.get());
   // Only presses count as taps; motion and releases would just wake the loop.
   for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_FINGERMOTION, SDL_FINGERUP}) {
     SDL_EventState(type, SDL_IGNORE);
@@ -190,16 +191,20 @@ void WindowBackend::Handle(const SDL_Event& event) {
           event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED) {
         needsDraw_ = true;
       }
+      // An exposed window is drawn again from the back buffer; anything else may bring other buffers.
+      if (event.window.event != SDL_WINDOWEVENT_EXPOSED && event.window.event != SDL_WINDOWEVENT_MOVED) kept_->Lost();
       OnWindowEvent(event.window);
       break;
     case SDL_RENDER_DEVICE_RESET:
       // Every texture went with the device: start the caches afresh.
       scene_ = std::make_unique<SceneRenderer>(renderer_.get(), engine_.GetResources(), engine_.GetLog(),
                                                scene_->Density(), true);
+      kept_->Lost();
       needsDraw_ = true;
       break;
     case SDL_RENDER_TARGETS_RESET:
       scene_->TargetsLost();
+      kept_->Lost();
       needsDraw_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -246,8 +251,12 @@ void WindowBackend::SyncTextInput() {
 
 void WindowBackend::Draw() {
   if (stats_) stats_->DrawStarts();
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
+  kept_->FrameStarts();
+  scene_->SetFrameKept(kept_->Kept());
+  if (!kept_->Kept()) {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+  }
   if (engine_.ScreensLoaded() != drawnScreens_) {
     scene_->ScreenChanged();
     drawnScreens_ = engine_.ScreensLoaded();
@@ -257,6 +266,7 @@ void WindowBackend::Draw() {
     stats_->SceneDrawn();
     stats_->TexturesHeld(scene_->Sprites().Bytes(), scene_->Texts().Bytes(), scene_->StillBytes());
   }
+  kept_->FrameDrawn();
   SDL_RenderPresent(renderer_.get());
   if (stats_) stats_->Presented();
   drawnVersion_ = engine_.Version();

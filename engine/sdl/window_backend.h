@@ -19,6 +19,7 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/render/sdl_handles.h"
 #include "engine/sdl/frame_stats.h"
+#include "engine/sdl/kept_frame.h"
 #include "engine/sdl/window_place.h"
 
 namespace engine::sdl {
@@ -82,6 +83,7 @@ class WindowBackend : public Driver {
   RendererHandle renderer_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<OffscreenRenderer> offscreen_;
+  std::optional<KeptFrame> kept_;
   // Frame timing for benchmarks; null (and free) unless PISTI_FRAME_STATS is set.
   std::unique_ptr<FrameStats> stats_ = FrameStats::FromEnvironment();
   bool vsync_ = false;

@@ -72,6 +72,7 @@ void WindowBackend::ToggleFullScreen() {
     return;
   }
   fullScreen_ = want;
+  kept_->Lost();
   MatchDensity();
   needsDraw_ = true;
 }
@@ -119,7 +120,7 @@ void WindowBackend::MatchDensity() {
   const float density = std::min(static_cast<float>(w) / kReferenceWidth, static_cast<float>(h) / kReferenceHeight);
   const float ratio = density / scene_->Density();
   if (density <= 0 || (ratio <= kDensitySlack && ratio >= 1 / kDensitySlack)) return;
-  scene_ = std::make_unique<SceneRenderer>(renderer_.get(), engine_.GetResources(), engine_.GetLog(), density);
+  scene_ = std::make_unique<SceneRenderer>(renderer_.get(), engine_.GetResources(), engine_.GetLog(), density, true);
   needsDraw_ = true;
 }
 
