@@ -56,6 +56,8 @@ SqlitePreferences::SqlitePreferences(fs::path file, sqlite::Database db, Log& lo
 sqlite::Status SqlitePreferences::Start() {
   if (auto status = sqlite::Prepare(db_.get(), kUpsert, upsert_); !status.ok()) return status;
   if (auto status = sqlite::Prepare(db_.get(), "PRAGMA data_version", dataVersion_); !status.ok()) return status;
+  if (auto status = sqlite::Prepare(db_.get(), "BEGIN IMMEDIATE", begin_); !status.ok()) return status;
+  if (auto status = sqlite::Prepare(db_.get(), "COMMIT", commit_); !status.ok()) return status;
   sqlite::Status status;
   OthersWrote(status);
   if (!status.ok()) return status;
@@ -112,7 +114,7 @@ bool SqlitePreferences::FoldJournal() {
 
 sqlite::Status SqlitePreferences::WritePending() {
   sqlite3* db = db_.get();
-  if (auto status = sqlite::RunOnce(db, "BEGIN IMMEDIATE"); !status.ok()) return status;
+  if (auto status = StepToEnd(db, begin_.get()); !status.ok()) return status;
   sqlite::Status status;
   // Another program may have changed the file since this one last wrote, and after a failed write
   // memory holds changes the file lacks: either way the file's contents are read again first.
@@ -125,7 +127,7 @@ sqlite::Status SqlitePreferences::WritePending() {
   if (status.ok() && reload) status = LoadTables(tables);
   if (status.ok() && reload) status = LoadUserVersion(userVersion);
   if (status.ok()) status = WriteSteps(reload ? values : Memory());
-  if (status.ok()) status = sqlite::RunOnce(db, "COMMIT");
+  if (status.ok()) status = StepToEnd(db, commit_.get());
   if (!status.ok()) {
     sqlite::RunOnce(db, "ROLLBACK");
     return status;
@@ -211,19 +213,24 @@ sqlite::Status SqlitePreferences::Upsert(const std::string& key, const Preferenc
 
 sqlite::Status SqlitePreferences::InsertRow(const std::string& table, const PreferenceRow& row) {
   const Table& shape = MemoryTables()[table];
-  std::string sql = "INSERT INTO " + Quoted(table) + "(";
-  std::string places;
-  for (std::size_t i = 0; i < shape.columns.size(); ++i) {
-    sql += (i ? ", " : "") + Quoted(shape.columns[i]);
-    places += (i ? ", ?" : "?") + std::to_string(i + 1);
+  sqlite::Statement& statement = inserts_[table];
+  if (!statement) {
+    std::string sql = "INSERT INTO " + Quoted(table) + "(";
+    std::string places;
+    for (std::size_t i = 0; i < shape.columns.size(); ++i) {
+      sql += (i ? ", " : "") + Quoted(shape.columns[i]);
+      places += (i ? ", ?" : "?") + std::to_string(i + 1);
+    }
+    sql += ") VALUES(" + places + ")";
+    if (auto status = sqlite::Prepare(db_.get(), sql, statement); !status.ok()) return status;
   }
-  sql += ") VALUES(" + places + ")";
-  sqlite::Statement statement;
-  if (auto status = sqlite::Prepare(db_.get(), sql, statement); !status.ok()) return status;
   const std::size_t count = std::min(row.size(), shape.columns.size());
   for (std::size_t i = 0; i < count; ++i) {
-    if (const int code = Bind(statement.get(), static_cast<int>(i + 1), row[i]); code != SQLITE_OK)
+    if (const int code = Bind(statement.get(), static_cast<int>(i + 1), row[i]); code != SQLITE_OK) {
+      sqlite3_reset(statement.get());
+      sqlite3_clear_bindings(statement.get());
       return sqlite::Failure(db_.get(), code);
+    }
   }
   return StepToEnd(db_.get(), statement.get());
 }
@@ -259,6 +266,8 @@ sqlite::Status SqlitePreferences::LoadRows(const std::string& table, Table& into
 }
 
 bool SqlitePreferences::PersistTable(std::string_view name, const std::vector<std::string>& columns) {
+  // The table may gain columns here: its rows are then added with a statement naming them all.
+  if (const auto kept = inserts_.find(name); kept != inserts_.end()) inserts_.erase(kept);
   Table& table = MemoryTables()[std::string(name)];
   for (const std::string& column : columns) {
     if (std::find(table.columns.begin(), table.columns.end(), column) == table.columns.end())

@@ -3,6 +3,7 @@
 // transaction that is synced to disk before it returns.
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -51,6 +52,10 @@ class SqlitePreferences : public PreferenceStore {
   Log* log_;
   sqlite::Statement upsert_;
   sqlite::Statement dataVersion_;
+  // Every commit begins and ends a transaction and most add a row: prepared once, not per commit.
+  sqlite::Statement begin_;
+  sqlite::Statement commit_;
+  std::map<std::string, sqlite::Statement, std::less<>> inserts_;  // by table, for its columns
   long long lastDataVersion_ = 0;
   // Changes kept in memory because the file could not take them; written with the next commit.
   PreferenceChanges pending_;

@@ -191,5 +191,20 @@ TEST_F(PreferenceCommits, RowsOfADeclaredTableCommitWithTheCountersAndSurviveARe
   EXPECT_EQ(memory.Rows("matches")[0][0], PreferenceValue(std::string("b")));
 }
 
+TEST_F(PreferenceCommits, ATableThatGainsAColumnWhileOpenTakesTheNextRowWhole) {
+  {
+    auto store = Open();
+    store->DeclareTable("matches", {"ended"});
+    EXPECT_TRUE(store->Commit(PreferenceChanges().Insert("matches", {std::string("2026-12-24")})));
+    store->DeclareTable("matches", {"ended", "winner"});
+    EXPECT_TRUE(store->Commit(PreferenceChanges().Insert("matches", {std::string("2026-12-25"), std::string("player")})));
+  }
+  auto store = Open();
+  store->DeclareTable("matches", {"ended", "winner"});
+  ASSERT_EQ(store->Rows("matches").size(), 2u);
+  EXPECT_EQ(store->Rows("matches")[0], (PreferenceRow{std::string("2026-12-24"), OtherKind{}}));
+  EXPECT_EQ(store->Rows("matches")[1], (PreferenceRow{std::string("2026-12-25"), std::string("player")}));
+}
+
 }  // namespace
 }  // namespace engine
