@@ -71,6 +71,10 @@ struct Position {
   std::vector<int> jackTakenTops;  // ranks of piles it took with a jack
   bool bestPlay = false;           // the other hand is known, or nearly
   expert::Setting setting;
+  // The cards left for later hands once a world has placed the other hand and the face-down cards:
+  // as many in every world.
+  int poolSize = 0;
+  expert::TakeChances takeChances{};
 
   // How many of the other side's throws a hand it might hold would contradict.
   int Misfits(const Hand& other) const {
@@ -129,6 +133,9 @@ Position ReadPosition(const ExpertView& view) {
   s.target = view.target;
   // Hands alternate from the side that opened them, and the next hands open from the same side.
   s.ownOpensNext = p.own.size == p.otherHandSize;
+  const int unseen = static_cast<int>(p.unseen.size());
+  p.poolSize = unseen - std::min(unseen, p.otherHandSize + p.hiddenInMiddle);
+  p.takeChances = expert::TakeChancesFor(p.poolSize);
   return p;
 }
 
@@ -147,10 +154,10 @@ expert::Table StartTable(const Position& p, const ExpertView& view, int hiddenPo
 
 // Adds each throw's value in one world to `totals`.
 void ScoreWorld(const Position& p, const ExpertView& view, const std::vector<int>& throws, const Hand& other,
-                int hiddenPoints, const std::array<int, expert::kRanks>& pool, int poolSize, double weight,
+                int hiddenPoints, const std::array<int, expert::kRanks>& pool, double weight,
                 std::uint64_t seed, std::vector<double>& totals) {
   const expert::Table start = StartTable(p, view, hiddenPoints);
-  expert::Search search(p.setting, pool, poolSize, p.bestPlay);
+  expert::Search search(p.setting, pool, p.poolSize, p.takeChances, p.bestPlay);
   for (std::size_t i = 0; i < throws.size(); ++i) {
     // Every throw meets the same replies of the other side in this world.
     search.Reseed(seed);
@@ -176,16 +183,14 @@ void PlayWorld(const Position& p, const ExpertView& view, const std::vector<int>
                const std::vector<int>& order, double weight, std::uint64_t seed, std::vector<double>& totals) {
   const Hand other = OtherHand(p, order);
   std::array<int, expert::kRanks> pool = p.unseenRanks;
-  int poolSize = static_cast<int>(order.size());
   int hiddenPoints = 0;
-  const int placed = std::min(poolSize, p.otherHandSize + p.hiddenInMiddle);
+  const int placed = static_cast<int>(order.size()) - p.poolSize;
   for (int i = 0; i < placed; ++i) {
     const int card = order[static_cast<std::size_t>(i)];
     --pool[static_cast<std::size_t>(expert::RankOfCard(card))];
     if (i >= other.size) hiddenPoints += expert::PointsOfCard(card);
   }
-  poolSize -= placed;
-  ScoreWorld(p, view, throws, other, hiddenPoints, pool, poolSize, weight, seed, totals);
+  ScoreWorld(p, view, throws, other, hiddenPoints, pool, weight, seed, totals);
 }
 
 // Walks every way the unseen cards can make the other hand, each once.

@@ -10,12 +10,6 @@ namespace game::expert {
 namespace {
 
 constexpr int kJack = kJackRank;
-constexpr int kAce = 12;
-constexpr int kTwoOfClubs = 0;
-constexpr int kTenOfDiamonds = kRanks + 8;
-constexpr int kPistiPoints = 10;
-constexpr int kJackPistiPoints = 25;
-constexpr int kMostCardsBonus = 3;
 constexpr int kMostCardsAtLeast = 27;  // of 52: more than the other side can reach
 
 // What one more taken card is worth towards the most-cards bonus while it is still open.
@@ -40,36 +34,6 @@ int CardIndex(std::string_view code) {
   return static_cast<int>(suit) * kRanks + static_cast<int>(value - kValues.begin());
 }
 
-int PointsOfCard(int card) {
-  if (card == kTwoOfClubs) return 2;
-  if (card == kTenOfDiamonds) return 3;
-  const int rank = RankOfCard(card);
-  return rank == kJack || rank == kAce ? 1 : 0;
-}
-
-bool Takes(const Table& table, int card) {
-  const int rank = RankOfCard(card);
-  return table.pileCount > 0 && (rank == table.top || rank == kJack);
-}
-
-void Throw(Table& table, int card, int sign) {
-  const int rank = RankOfCard(card);
-  const int points = PointsOfCard(card);
-  if (table.pileCount == 0 || (rank != table.top && rank != kJack)) {
-    ++table.pileCount;
-    table.pilePoints += points;
-    table.top = rank;
-    return;
-  }
-  const bool pisti = table.pileCount == 1 && rank == table.top;
-  const int gained = pisti ? (rank == kJack ? kJackPistiPoints : kPistiPoints) : table.pilePoints + points;
-  (sign > 0 ? table.ownGain : table.otherGain) += gained;
-  (sign > 0 ? table.ownTaken : table.otherTaken) += table.pileCount + 1;
-  table.lastTaker = sign;
-  table.pileCount = 0;
-  table.pilePoints = 0;
-  table.top = -1;
-}
 
 double Search::Value(const Table& table, const Hand& own, const Hand& other, bool ownTurn) {
   if (bestPlay_) {
@@ -165,17 +129,21 @@ double Search::Minimax(const Table& table, const Hand& own, const Hand& other, b
   return best;
 }
 
-Search::Search(const Setting& setting, const std::array<int, kRanks>& pool, int poolSize, bool bestPlay)
-    : setting_(setting), pool_(pool), poolSize_(poolSize), bestPlay_(bestPlay) {
-  // The chance that a fresh hand of four holds one of `good` cards that take a pile.
-  for (std::size_t good = 0; good < takeChance_.size(); ++good) {
+TakeChances TakeChancesFor(int poolSize) {
+  TakeChances chances{};
+  for (std::size_t good = 0; good < chances.size(); ++good) {
     double miss = 1;
-    for (int i = 0; i < kMaxHand && poolSize_ >= kMaxHand; ++i) {
-      miss *= static_cast<double>(std::max(poolSize_ - static_cast<int>(good) - i, 0)) / (poolSize_ - i);
+    for (int i = 0; i < kMaxHand && poolSize >= kMaxHand; ++i) {
+      miss *= static_cast<double>(std::max(poolSize - static_cast<int>(good) - i, 0)) / (poolSize - i);
     }
-    takeChance_[good] = 1 - miss;
+    chances[good] = 1 - miss;
   }
+  return chances;
 }
+
+Search::Search(const Setting& setting, const std::array<int, kRanks>& pool, int poolSize,
+               const TakeChances& takeChances, bool bestPlay)
+    : setting_(setting), pool_(pool), poolSize_(poolSize), bestPlay_(bestPlay), takeChance_(takeChances) {}
 
 unsigned Search::NextDraw() {
   // xorshift: cheap draws for the other side's replies, seeded from the random source per world.

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/match/rules.h"
+
 namespace game::expert {
 
 inline constexpr int kDeckSize = 52;
@@ -20,14 +22,30 @@ inline constexpr double kTieMargin = 1e-9;
 
 // 0 to 51 for a card code, -1 for anything else.
 int CardIndex(std::string_view code);
-// 0 (the two) to 12 (the ace); 9 is the jack.
-inline int RankOfCard(int card) { return card % kRanks; }
-int PointsOfCard(int card);
-// Cards of one rank and of the same points play alike: they share a key from 0 to 25.
-inline constexpr int kThrowKeys = 2 * kRanks;
-inline unsigned ThrowKey(int card) {
-  return static_cast<unsigned>(RankOfCard(card) * 2 + (PointsOfCard(card) > 1 ? 1 : 0));
+
+// What the search asks of a card, looked up rather than worked out: it asks millions of times a match.
+struct CardFacts {
+  std::int8_t rank = 0;    // 0 (the two) to 12 (the ace); 9 is the jack
+  std::int8_t points = 0;  // 2 for the two of clubs, 3 for the ten of diamonds, 1 for jacks and aces
+  std::int8_t key = 0;     // cards of one rank and of the same points play alike: they share a key
+};
+constexpr std::array<CardFacts, kDeckSize> MakeCardFacts() {
+  constexpr int kTwoOfClubs = 0, kTenOfDiamonds = kRanks + 8, kAce = 12;
+  std::array<CardFacts, kDeckSize> facts{};
+  for (int card = 0; card < kDeckSize; ++card) {
+    const int rank = card % kRanks;
+    const int points = card == kTwoOfClubs ? 2 : card == kTenOfDiamonds ? 3 : rank == kJackRank || rank == kAce ? 1 : 0;
+    facts[static_cast<std::size_t>(card)] = {static_cast<std::int8_t>(rank), static_cast<std::int8_t>(points),
+                                             static_cast<std::int8_t>(rank * 2 + (points > 1 ? 1 : 0))};
+  }
+  return facts;
 }
+inline constexpr std::array<CardFacts, kDeckSize> kCardFacts = MakeCardFacts();
+
+inline int RankOfCard(int card) { return kCardFacts[static_cast<std::size_t>(card)].rank; }
+inline int PointsOfCard(int card) { return kCardFacts[static_cast<std::size_t>(card)].points; }
+inline constexpr int kThrowKeys = 2 * kRanks;
+inline unsigned ThrowKey(int card) { return static_cast<unsigned>(kCardFacts[static_cast<std::size_t>(card)].key); }
 
 struct Hand {
   std::array<std::int8_t, kMaxHand> cards{};
@@ -52,9 +70,30 @@ struct Table {
 };
 
 // Whether `card` takes the pile.
-bool Takes(const Table& table, int card);
+inline bool Takes(const Table& table, int card) {
+  const int rank = RankOfCard(card);
+  return table.pileCount > 0 && (rank == table.top || rank == kJackRank);
+}
+
 // Lays `card` of side `sign` on the pile and settles the capture it makes, if any.
-void Throw(Table& table, int card, int sign);
+inline void Throw(Table& table, int card, int sign) {
+  const int rank = RankOfCard(card);
+  const int points = PointsOfCard(card);
+  if (table.pileCount == 0 || (rank != table.top && rank != kJackRank)) {
+    ++table.pileCount;
+    table.pilePoints += points;
+    table.top = rank;
+    return;
+  }
+  const bool pisti = table.pileCount == 1 && rank == table.top;
+  const int gained = pisti ? (rank == kJackRank ? kJackPistiPoints : kPistiPoints) : table.pilePoints + points;
+  (sign > 0 ? table.ownGain : table.otherGain) += gained;
+  (sign > 0 ? table.ownTaken : table.otherTaken) += table.pileCount + 1;
+  table.lastTaker = sign;
+  table.pileCount = 0;
+  table.pilePoints = 0;
+  table.top = -1;
+}
 
 // What holds for the whole choice.
 struct Setting {
@@ -63,12 +102,18 @@ struct Setting {
   int ownScore = 0, otherScore = 0, target = 51;
 };
 
+// By how many cards that take a pile are left to deal (0 to 8): the chance that a fresh hand of four,
+// dealt from `poolSize` cards, holds one.
+using TakeChances = std::array<double, 2 * kMaxHand + 1>;
+TakeChances TakeChancesFor(int poolSize);
+
 class Search {
  public:
-  // `pool` counts by rank the cards that will be dealt in later hands. With `bestPlay` both sides
-  // play at their best; otherwise the other side is played as people and bots play, its replies
-  // drawn.
-  Search(const Setting& setting, const std::array<int, kRanks>& pool, int poolSize, bool bestPlay);
+  // `pool` counts by rank the `poolSize` cards that will be dealt in later hands; `takeChances` are
+  // TakeChancesFor(poolSize). With `bestPlay` both sides play at their best; otherwise the other side
+  // is played as people and bots play, its replies drawn.
+  Search(const Setting& setting, const std::array<int, kRanks>& pool, int poolSize, const TakeChances& takeChances,
+         bool bestPlay);
   // Where the draws of the other side's replies start.
   void Reseed(std::uint64_t seed) { draws_ = seed | 1; }
 
@@ -90,8 +135,7 @@ class Search {
   int poolSize_;
   bool bestPlay_;
   std::uint64_t draws_ = 1;
-  // By how many cards of a pile's rank and jacks are left to deal: the chance a fresh hand holds one.
-  std::array<double, 2 * kMaxHand + 1> takeChance_{};
+  const TakeChances& takeChance_;
 };
 
 }  // namespace game::expert
