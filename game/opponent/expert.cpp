@@ -19,11 +19,21 @@ using expert::Hand;
 using expert::kDeckSize;
 using expert::kMaxHand;
 
-// Early in a deal the search plays at most this many sampled worlds, which keeps a choice well
-// inside a millisecond, so that a simulated match with the expert runs about as fast as one without.
-constexpr int kSampledWorlds = 40;
-// It stops sooner, after at least this many, once one throw leads every other by more than
-// `kLeadMargin` points beyond `kLeadSpreads` times the spread of the difference.
+// How many sampled worlds the search plays at most, by how far the deal has gone: most in its first
+// three hands, where the most is unseen and a throw's worth is hardest to tell, fewer in the fourth,
+// fewest in the fifth (the sixth walks every world). Even so a choice stays well inside a
+// millisecond, so that a simulated match with the expert runs at least half as fast as one without.
+constexpr int kEarlyWorlds = 96;
+constexpr int kMiddleWorlds = 64;
+constexpr int kLateWorlds = 40;
+int SampledWorlds(int cardsLeftToDeal) {
+  constexpr int kHandsOfBothSides = 8;
+  if (cardsLeftToDeal >= 3 * kHandsOfBothSides) return kEarlyWorlds;
+  return cardsLeftToDeal >= 2 * kHandsOfBothSides ? kMiddleWorlds : kLateWorlds;
+}
+// After at least `kFewestWorlds` worlds a throw drops out of the race once the leader beats it by
+// more than `kLeadMargin` points beyond `kLeadSpreads` times the spread of the difference; the search
+// stops when one throw is left.
 constexpr int kFewestWorlds = 6;
 constexpr double kLeadMargin = 0.5;
 constexpr double kLeadSpreads = 2.5;
@@ -221,42 +231,71 @@ void PlayEveryWorld(const Position& p, const ExpertView& view, const std::vector
   }
 }
 
-// Deals the unseen cards at random, `kSampledWorlds` times.
-// Whether, after `worlds` worlds, one throw leads every other by more than chance explains: the
-// throws meet the same worlds, so their differences are compared world by world.
-bool ClearLead(const std::vector<std::vector<double>>& values, int worlds) {
-  const std::size_t throws = values.size();
-  std::size_t leader = 0;
-  std::vector<double> sums(throws, 0.0);
-  for (std::size_t t = 0; t < throws; ++t) {
-    for (int w = 0; w < worlds; ++w) sums[t] += values[t][static_cast<std::size_t>(w)];
-    if (sums[t] > sums[leader]) leader = t;
+// How the throws still in the running stand after some worlds. They meet the same worlds, so they
+// are compared world by world: what differs between two of them is the throw, not the luck of the
+// world. The sums are kept as the worlds come in, so a comparison costs the same after any number.
+class Race {
+ public:
+  explicit Race(std::size_t throws) {
+    for (std::size_t t = 0; t < throws; ++t) running_.push_back(t);
   }
-  for (std::size_t t = 0; t < throws; ++t) {
-    if (t == leader) continue;
-    double sum = 0, squares = 0;
-    for (int w = 0; w < worlds; ++w) {
-      const double d = values[leader][static_cast<std::size_t>(w)] - values[t][static_cast<std::size_t>(w)];
-      sum += d;
-      squares += d * d;
-    }
-    const double mean = sum / worlds;
-    const double spread = std::sqrt(std::max(squares / worlds - mean * mean, 0.0) / worlds);
-    if (mean - kLeadSpreads * spread < kLeadMargin) return false;
-  }
-  return true;
-}
+  const std::vector<std::size_t>& Running() const { return running_; }
+  double Total(std::size_t t) const { return sums_[t]; }
 
-// Deals the unseen cards at random, world after world, until one throw clearly leads or
-// `kSampledWorlds` have been played.
+  // The values of the running throws in one more world, in the order of Running().
+  void Add(const std::vector<double>& world) {
+    ++worlds_;
+    for (std::size_t r = 0; r < running_.size(); ++r) {
+      const std::size_t t = running_[r];
+      sums_[t] += world[r];
+      for (std::size_t q = 0; q < running_.size(); ++q) products_[t][running_[q]] += world[r] * world[q];
+    }
+  }
+
+  // Drops every throw that trails the leader by more than chance explains; true when one is left.
+  bool Settled() {
+    std::size_t leader = running_.front();
+    for (std::size_t t : running_) {
+      if (sums_[t] > sums_[leader]) leader = t;
+    }
+    std::size_t kept = 0;
+    const double n = worlds_;
+    for (std::size_t r = 0; r < running_.size(); ++r) {
+      const std::size_t t = running_[r];
+      if (t == leader) {
+        running_[kept++] = t;
+        continue;
+      }
+      const double mean = (sums_[leader] - sums_[t]) / n;
+      const double squares = (products_[leader][leader] + products_[t][t] - 2 * products_[leader][t]) / n;
+      const double spread = std::sqrt(std::max(squares - mean * mean, 0.0) / n);
+      if (mean - kLeadSpreads * spread >= kLeadMargin) continue;
+      running_[kept++] = t;
+    }
+    running_.resize(kept);
+    return running_.size() == 1;
+  }
+
+ private:
+  std::vector<std::size_t> running_;
+  int worlds_ = 0;
+  std::array<double, kMaxHand> sums_{};
+  std::array<std::array<double, kMaxHand>, kMaxHand> products_{};  // sums of value products, throw by throw
+};
+
+// Deals the unseen cards at random, world after world, dropping throws that clearly trail, until
+// one throw is left or the stage's worlds have all been played. Throws dropped from the race keep
+// no total, so the choice falls among the ones still running.
 void PlaySampledWorlds(const Position& p, const ExpertView& view, const std::vector<int>& throws,
                        engine::Random& random, std::vector<double>& totals) {
   std::vector<int> order = p.unseen;
   const int n = static_cast<int>(order.size());
   const int dealt = std::min(n, p.otherHandSize + p.hiddenInMiddle);
-  std::vector<std::vector<double>> values(throws.size(), std::vector<double>(kSampledWorlds, 0.0));
-  std::vector<double> world(throws.size());
-  for (int played = 0; played < kSampledWorlds; ++played) {
+  const int worlds = SampledWorlds(view.cardsLeftToDeal);
+  Race race(throws.size());
+  std::vector<int> running;
+  std::vector<double> world;
+  for (int played = 0; played < worlds; ++played) {
     // Drawn again while it fits the other side's throws badly, so it is kept with the chance it fits.
     for (int draw = 0; draw <= kRedraws; ++draw) {
       for (int i = 0; i < dealt; ++i) {
@@ -267,14 +306,15 @@ void PlaySampledWorlds(const Position& p, const ExpertView& view, const std::vec
       if (misfits == 0 || random.Range(0.f, 1.f) < FitWeight(misfits)) break;
     }
     const auto seed = static_cast<std::uint64_t>(random.Range(1, std::numeric_limits<int>::max()));
-    std::fill(world.begin(), world.end(), 0.0);
-    PlayWorld(p, view, throws, order, 1.0, seed, world);
-    for (std::size_t t = 0; t < throws.size(); ++t) {
-      values[t][static_cast<std::size_t>(played)] = world[t];
-      totals[t] += world[t];
-    }
-    if (played + 1 >= kFewestWorlds && ClearLead(values, played + 1)) break;
+    running.clear();
+    for (std::size_t t : race.Running()) running.push_back(throws[t]);
+    world.assign(running.size(), 0.0);
+    PlayWorld(p, view, running, order, 1.0, seed, world);
+    race.Add(world);
+    if (played + 1 >= kFewestWorlds && race.Settled()) break;
   }
+  std::fill(totals.begin(), totals.end(), -std::numeric_limits<double>::infinity());
+  for (std::size_t t : race.Running()) totals[t] = race.Total(t);
 }
 
 }  // namespace

@@ -8,17 +8,20 @@
 //
 // How it decides: a determinized search. It deals the unseen cards out into possible worlds (the other
 // hand, and the face-down cards while they still lie in the middle), plays the rest of the current pair
-// of hands out in each world, and throws the card that does best on average over the worlds.
-// - In each world the expert tries each of its cards and keeps its best; the other side is played as
-//   people and bots play: it takes the pile whenever it can (the take best for it), keeps its jacks for
-//   piles, and otherwise throws one of its other cards, drawn at random.
+// of hands out in each world after each card it might throw, and throws the card that does best on
+// average over the worlds.
+// - After the throw being weighed, both sides play out by simple rules: a side takes the pile whenever
+//   it can, by rank before a jack (the expert keeps its jacks for piles worth them), and otherwise
+//   throws a plain card: the expert one the world's other hand cannot take, the other side one drawn at
+//   random. That is how people and bots play, and it is cheap enough to afford many worlds.
 // - Worlds are weighed by how well they fit the other side's throws in these hands: a side that left a
 //   pile lying, or took it with a jack, most likely held no card that takes it by rank (nor a jack).
-// - Early in a deal it samples up to 40 worlds, fewer when one card soon leads clearly. Where the search
-//   stops at the end of the hands, a card-counting estimate values what is left: the pile in the middle
-//   goes to the side that opens the next hands with the chance that a fresh hand holds its top rank or
-//   a jack (a pişti for a lone card), and every card taken counts towards the three points for most
-//   cards.
+// - The throws race over the worlds: one that trails the leader by more than chance explains drops
+//   out, and the search ends when one is left or the stage's worlds are spent (96 in a deal's first
+//   three hands, 64 in the fourth, 40 in the fifth). Where a play-out ends at the end of the hands, a
+//   card-counting estimate values what is left: the pile in the middle goes to the side that opens
+//   the next hands with the chance that a fresh hand holds its top rank or a jack (a pişti for a lone
+//   card), and every card taken counts towards the three points for most cards.
 // - In the last hands of a deal it walks every hand the other side may hold and plays each to the
 //   deal's end: the final pile to the last taker, the most-cards bonus, and whether the match is then
 //   won or lost, which outweighs any margin. When the other hand follows from what has been seen (or

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/match/card_code.h"
-
 namespace game::expert {
 
 namespace {
@@ -22,73 +20,91 @@ constexpr double kEmptyPileCost = 1.0;
 constexpr double kReplyShare = 0.8;
 // The points the taking card itself is likely to bring (a jack brings one).
 constexpr double kTakingCardPoints = 0.5;
+// In a play-out the expert spends a jack on a pile only when its points and cards come to this.
+constexpr int kJackPileWorth = 3;
 
 }  // namespace
 
 int CardIndex(std::string_view code) {
-  if (code.size() != 3) return -1;
+  // Codes are a suit letter and the value "01" to "13" (the order of kValues).
+  if (code.size() != 3 || code[1] < '0' || code[1] > '1' || code[2] < '0' || code[2] > '9') return -1;
   const auto suit = std::string_view("CDHS").find(code[0]);
-  const std::string_view rank = RankOf(code);
-  const auto value = std::find(kValues.begin(), kValues.end(), rank);
-  if (suit == std::string_view::npos || value == kValues.end()) return -1;
-  return static_cast<int>(suit) * kRanks + static_cast<int>(value - kValues.begin());
+  const int value = (code[1] - '0') * 10 + (code[2] - '0');
+  if (suit == std::string_view::npos || value < 1 || value > kRanks) return -1;
+  return static_cast<int>(suit) * kRanks + value - 1;
 }
 
+namespace {
+
+// The card a side takes the pile with: one of the top card's rank, else a jack; -1 when it cannot.
+int TakingCard(const Table& table, const Hand& hand) {
+  if (table.pileCount == 0) return -1;
+  int jack = -1;
+  for (int i = 0; i < hand.size; ++i) {
+    const int rank = RankOfCard(hand.cards[static_cast<std::size_t>(i)]);
+    if (rank == table.top) return i;
+    if (rank == kJack && jack < 0) jack = i;
+  }
+  return jack;
+}
+
+// The expert's card when it does not take: a plain card the world's other hand cannot take, the
+// fewest points first; a jack only when nothing else is left.
+int SafestCard(const Hand& own, const Hand& other) {
+  unsigned otherRanks = 0;
+  for (int k = 0; k < other.size; ++k) otherRanks |= 1u << RankOfCard(other.cards[static_cast<std::size_t>(k)]);
+  const bool otherHoldsJack = (otherRanks & (1u << kJack)) != 0;
+  int pick = 0, best = std::numeric_limits<int>::max();
+  for (int i = 0; i < own.size; ++i) {
+    const int card = own.cards[static_cast<std::size_t>(i)];
+    const int rank = RankOfCard(card);
+    int cost = PointsOfCard(card);
+    if (rank == kJack) cost += 1000;
+    if (otherHoldsJack || (otherRanks & (1u << rank))) cost += 100;
+    if (cost < best) {
+      best = cost;
+      pick = i;
+    }
+  }
+  return pick;
+}
+
+}  // namespace
+
+double Search::PlayOut(Table table, Hand own, Hand other, bool ownTurn) {
+  while (own.size > 0 || other.size > 0) {
+    Hand& mover = ownTurn ? own : other;
+    if (mover.size > 0) {
+      int pick = TakingCard(table, mover);
+      if (pick >= 0 && ownTurn && RankOfCard(mover.cards[static_cast<std::size_t>(pick)]) == kJack &&
+          table.pilePoints + table.pileCount < kJackPileWorth) {
+        pick = -1;
+      }
+      if (pick < 0) pick = ownTurn ? SafestCard(own, other) : PlainDraw(other);
+      Throw(table, mover.cards[static_cast<std::size_t>(pick)], ownTurn ? 1 : -1);
+      mover = mover.Without(pick);
+    }
+    ownTurn = !ownTurn;
+  }
+  return Leaf(table);
+}
+
+int Search::PlainDraw(const Hand& hand) {
+  std::array<int, kMaxHand> plain{};
+  int count = 0;
+  for (int i = 0; i < hand.size; ++i) {
+    if (RankOfCard(hand.cards[static_cast<std::size_t>(i)]) != kJack) plain[static_cast<std::size_t>(count++)] = i;
+  }
+  if (count == 0) return static_cast<int>(NextDraw() % static_cast<unsigned>(hand.size));
+  return plain[static_cast<std::size_t>(NextDraw() % static_cast<unsigned>(count))];
+}
 
 double Search::Value(const Table& table, const Hand& own, const Hand& other, bool ownTurn) {
   if (bestPlay_) {
     return Minimax(table, own, other, ownTurn, -std::numeric_limits<double>::infinity(),
                    std::numeric_limits<double>::infinity());
   }
-  return Modelled(table, own, other, ownTurn);
-}
-
-double Search::Modelled(const Table& table, const Hand& own, const Hand& other, bool ownTurn) {
-  if (own.size == 0 && other.size == 0) return Leaf(table);
-  const Hand& mover = ownTurn ? own : other;
-  if (mover.size == 0) return Modelled(table, own, other, !ownTurn);
-
-  const int sign = ownTurn ? 1 : -1;
-  bool canTake = false, holdsPlain = false;
-  for (int i = 0; i < mover.size; ++i) {
-    const int card = mover.cards[static_cast<std::size_t>(i)];
-    canTake = canTake || Takes(table, card);
-    holdsPlain = holdsPlain || RankOfCard(card) != kJack;
-  }
-
-  if (!ownTurn && !canTake) {
-    // The other side's card when it cannot take: one of its plain cards (a jack only if it holds
-    // nothing else), drawn afresh each time, so that over the worlds every card counts alike.
-    std::array<int, kMaxHand> plain{};
-    int count = 0;
-    for (int i = 0; i < mover.size; ++i) {
-      if (!holdsPlain || RankOfCard(mover.cards[static_cast<std::size_t>(i)]) != kJack) {
-        plain[static_cast<std::size_t>(count++)] = i;
-      }
-    }
-    const int i = plain[static_cast<std::size_t>(NextDraw() % static_cast<unsigned>(count))];
-    Table next = table;
-    Throw(next, mover.cards[static_cast<std::size_t>(i)], sign);
-    return Modelled(next, own, other.Without(i), true);
-  }
-
-  // The expert tries each kind of card once and takes the best; the other side, when it can take the
-  // pile, takes it the way best for it.
-  double best = ownTurn ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-  unsigned kinds = 0;
-  for (int i = 0; i < mover.size; ++i) {
-    const int card = mover.cards[static_cast<std::size_t>(i)];
-    if (!ownTurn && !Takes(table, card)) continue;
-    const unsigned kind = 1u << ThrowKey(card);
-    if (kinds & kind) continue;
-    kinds |= kind;
-    Table next = table;
-    Throw(next, card, sign);
-    const double value =
-        ownTurn ? Modelled(next, own.Without(i), other, false) : Modelled(next, own, other.Without(i), true);
-    best = ownTurn ? std::max(best, value) : std::min(best, value);
-  }
-  return best;
+  return PlayOut(table, own, other, ownTurn);
 }
 
 double Search::Minimax(const Table& table, const Hand& own, const Hand& other, bool ownTurn, double alpha,

@@ -1,10 +1,13 @@
 #pragma once
-// The expert's search inside one world where every card in the hands is known: it plays out the throws
-// left in the current pair of hands, valued from the expert's seat. The expert takes its best throw.
-// When the other hand is known, both sides play their best (alpha-beta). Otherwise the other side is
-// played as people and bots play: it takes the pile whenever it can (the take best for it), keeps its
-// jacks for piles, and otherwise throws one of its other cards, drawn at random. Cards are numbers
-// 0 to 51, suit-major like the deck ("C01" is 0, "S13" 51).
+// The expert's search inside one world where every card in the hands is known: after the throw being
+// weighed it plays out the throws left in the current pair of hands, valued from the expert's seat.
+// When the other hand is known, or nearly, both sides play their best (alpha-beta). Otherwise both
+// play out by simple rules, as people and bots play: a side takes the pile whenever it can (by rank
+// before a jack; the expert spends a jack only on a pile worth it), and otherwise throws a plain card
+// (a jack only when nothing else is left): the expert one that the world's other hand cannot take,
+// the other side one drawn at random. A play-out is a few dozen steps, so the expert can afford many
+// worlds; searching every order of its later throws in each world cost four times as much and played
+// no better. Cards are numbers 0 to 51, suit-major like the deck ("C01" is 0, "S13" 51).
 
 #include <array>
 #include <cstdint>
@@ -110,8 +113,8 @@ TakeChances TakeChancesFor(int poolSize);
 class Search {
  public:
   // `pool` counts by rank the `poolSize` cards that will be dealt in later hands; `takeChances` are
-  // TakeChancesFor(poolSize). With `bestPlay` both sides play at their best; otherwise the other side
-  // is played as people and bots play, its replies drawn.
+  // TakeChancesFor(poolSize). With `bestPlay` both sides play at their best; otherwise both play out
+  // by the rules above, the other side's plain cards drawn.
   Search(const Setting& setting, const std::array<int, kRanks>& pool, int poolSize, const TakeChances& takeChances,
          bool bestPlay);
   // Where the draws of the other side's replies start.
@@ -121,7 +124,9 @@ class Search {
   double Value(const Table& table, const Hand& own, const Hand& other, bool ownTurn);
 
  private:
-  double Modelled(const Table& table, const Hand& own, const Hand& other, bool ownTurn);
+  double PlayOut(Table table, Hand own, Hand other, bool ownTurn);
+  // One of the hand's plain cards, drawn; any card when it holds only jacks.
+  int PlainDraw(const Hand& hand);
   double Minimax(const Table& table, const Hand& own, const Hand& other, bool ownTurn, double alpha, double beta);
   unsigned NextDraw();
   // Both hands are played out.
