@@ -5,8 +5,9 @@
 
 namespace engine {
 
+// Inlined: a running tween comes here every frame.
 template <class Kind>
-void Tween::ApplyAtAs(Kind& self, float elapsed) {
+[[gnu::always_inline]] inline void Tween::ApplyAtAs(Kind& self, float elapsed) {
   const Tween& tween = self;
   const float duration = self.Duration();
   float t = duration > 0 ? elapsed / duration : 1.f;
