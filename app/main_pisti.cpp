@@ -109,14 +109,17 @@ int main(int argc, char** argv) {
     return RunScriptFile(*options->script, backend, quit);
   }
 
-  engine::sdl::WindowBackend window(game.GetEngine(), {options->width, options->height, options->sizeAsked, "Pişti"});
+  engine::sdl::WindowOptions windowOptions;
+  windowOptions.width = options->width;
+  windowOptions.height = options->height;
+  windowOptions.sizeAsked = options->sizeAsked;
+  windowOptions.firstPictures = app::ArtAfter("", game.Context());
+  engine::sdl::WindowBackend window(game.GetEngine(), windowOptions);
   if (!window.Ready()) {
     std::fprintf(stderr, "pisti: no window could be opened (see the log above); try --headless\n");
     return 1;
   }
-  // The splash's pictures are painted while the sound starts; each screen's arrival starts the
-  // painting of what the next one shows first.
-  window.PaintAhead(app::ArtAfter("", game.Context()));
+  // Each screen's arrival starts the painting of what the next one shows first.
   game.GetEngine().OnScreenLoaded(
       [&window, &game](engine::Screen& screen) { window.PaintAhead(app::ArtAfter(screen.Name(), game.Context())); });
   engine::sdl::SdlAudio audio(game.Sounds(), game.GetLog());

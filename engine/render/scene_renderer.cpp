@@ -57,8 +57,9 @@ Vec2 ToWorld(float referenceX, float referenceY) {
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Resources& resources, Log& log, float density,
-                             bool keepStillLayer)
-    : renderer_(renderer), density_(density > 0 ? density : 1), sprites_(renderer, resources, density_, ids_),
+                             bool keepStillLayer, std::unique_ptr<SpritePainter> painter)
+    : renderer_(renderer), density_(density > 0 ? density : 1),
+      sprites_(renderer, resources, density_, ids_, 0, std::move(painter)),
       texts_(renderer, log, ids_, TextCache::kDefaultCapacity, ScaledBudget(TextCache::kFullDensityBudgetBytes, density_)) {
   if (keepStillLayer && SDL_RenderTargetSupported(renderer)) still_.emplace();
 }

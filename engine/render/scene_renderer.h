@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,8 +34,9 @@ class SceneRenderer {
   // With `keepStillLayer` what stands still from one frame to the next is kept in a texture and
   // copied, so that a frame only fills again what moved (a window's renderer; a screenshot has
   // no next frame).
+  // `painter` may bring sprites whose painting started before the renderer was made.
   SceneRenderer(SDL_Renderer* renderer, const Resources& resources, Log& log, float density,
-                bool keepStillLayer = false);
+                bool keepStillLayer = false, std::unique_ptr<SpritePainter> painter = nullptr);
 
   // Draws every active node, bottom first; `focused` is the node holding the keyboard, if any.
   void Draw(const Scene& scene, const Node* focused);

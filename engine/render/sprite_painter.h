@@ -3,6 +3,7 @@
 // the frame that needs several at once. Only painting happens here; textures are the caller's
 // (the renderer belongs to one thread).
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -23,7 +24,11 @@ namespace engine::sdl {
 
 class SpritePainter {
  public:
-  SpritePainter(const Resources& resources, float density, std::size_t workers);
+  // At most this many workers paint at once.
+  static constexpr std::size_t kMostWorkers = 8;
+
+  SpritePainter(const Resources& resources, float density,
+                std::size_t workers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), kMostWorkers));
   ~SpritePainter();  // waits for what the workers are painting, drops what they have not started
   SpritePainter(const SpritePainter&) = delete;
   SpritePainter& operator=(const SpritePainter&) = delete;
@@ -31,6 +36,7 @@ class SpritePainter {
   // Queues the path unless it is queued, being painted or painted and not taken yet; `urgent`
   // puts it before the pictures only wanted ahead.
   void Request(const std::string& path, bool urgent = false);
+  float Density() const { return density_; }
   // Whether the path is queued, being painted or waiting to be taken.
   bool Holds(std::string_view path) const;
   // A picture the workers have finished, if any, with its path.

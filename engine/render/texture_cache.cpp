@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace engine::sdl {
@@ -29,10 +28,11 @@ bool Opaque(const Bitmap& bitmap) {
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const Resources& resources, float density, TextureIds& ids,
-                           std::size_t budgetBytes)
+                           std::size_t budgetBytes, std::unique_ptr<SpritePainter> painter)
     : renderer_(renderer), resources_(resources), density_(density), ids_(ids),
       budget_(budgetBytes > 0 ? budgetBytes : ScaledBudget(kFullDensityBudgetBytes, density)),
-      painter_(resources, density, std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostPainters)) {
+      painter_(painter && painter->Density() == density ? std::move(painter)
+                                                        : std::make_unique<SpritePainter>(resources, density)) {
   const std::uint32_t white = 0xFFFFFFFFu;
   whiteTexture_ = UploadPixels(renderer_, 1, 1, &white, sizeof white);
   white_ = {whiteTexture_.get(), ids_.Next(), 1, 1, true};
@@ -59,7 +59,7 @@ void TextureCache::Prepare(const std::vector<std::string_view>& paths) {
   // The workers take them side by side; this thread paints what none has started and uploads.
   for (const std::string& path : missing) {
     const bool arriving = std::any_of(arriving_.begin(), arriving_.end(), [&](const Arriving& a) { return a.path == path; });
-    if (!arriving) painter_.Request(path, true);
+    if (!arriving) painter_->Request(path, true);
   }
   for (const std::string& path : missing) Add(path);
 }
@@ -67,7 +67,7 @@ void TextureCache::Prepare(const std::vector<std::string_view>& paths) {
 void TextureCache::PaintAhead(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
     const bool arriving = std::any_of(arriving_.begin(), arriving_.end(), [&](const Arriving& a) { return a.path == path; });
-    if (sprites_.count(path) == 0 && !arriving) painter_.Request(path);
+    if (sprites_.count(path) == 0 && !arriving) painter_->Request(path);
   }
 }
 
@@ -79,7 +79,7 @@ std::unordered_map<std::string, TextureCache::Entry>::iterator TextureCache::Add
     arriving_.erase(arriving);
     return Keep(path, std::move(entry));
   }
-  std::optional<Bitmap> painted = painter_.Take(path);
+  std::optional<Bitmap> painted = painter_->Take(path);
   return Keep(path, Upload(painted ? *painted : resources_.Paint(path, density_)));
 }
 
@@ -98,6 +98,7 @@ void TextureCache::ScreenChanged() {
     it = next;
   }
   ++screen_;
+  screenFirstFrame_ = frame_;
   // What was painted for this screen counts as shown on it: it goes with the screen after.
   for (auto& [path, entry] : sprites_) {
     if (!entry.ahead) continue;
@@ -107,7 +108,8 @@ void TextureCache::ScreenChanged() {
 }
 
 void TextureCache::FrameDrawn() {
-  UploadAhead();
+  // A screen's first frame has its own pictures to upload; what comes ahead waits for the next.
+  if (frame_ != screenFirstFrame_) UploadAhead();
   if (bytes_ > budget_) {
     std::vector<std::unordered_map<std::string, Entry>::iterator> idle;
     for (auto it = sprites_.begin(); it != sprites_.end(); ++it) {
@@ -126,7 +128,7 @@ void TextureCache::FrameDrawn() {
 }
 
 void TextureCache::UploadAhead() {
-  while (auto finished = painter_.TakeFinished()) {
+  while (auto finished = painter_->TakeFinished()) {
     // Asked for ahead and then drawn before it was done: the frame already has it.
     if (sprites_.count(finished->first) > 0) continue;
     arriving_.push_back({std::move(finished->first), std::move(finished->second), {}, 0});

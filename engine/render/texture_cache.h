@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,14 +48,15 @@ class TextureCache {
   static constexpr std::size_t kFullDensityBudgetBytes = 24u << 20;
   // Drawn within this many frames, a picture is never freed for the budget.
   static constexpr unsigned long long kRecentFrames = 60;
-  // Worker threads that paint a frame's new pictures at once.
-  static constexpr std::size_t kMostPainters = 8;
   // Bytes of pictures painted ahead uploaded after each frame at the full density (a quarter of
   // the felt): a few milliseconds, whatever the frame was doing.
   static constexpr std::size_t kFullDensityAheadBytesPerFrame = 2u << 20;
 
+  // `painter` may bring pictures started before the renderer was there; it is used when it
+  // paints at `density`.
   TextureCache(SDL_Renderer* renderer, const Resources& resources, float density, TextureIds& ids,
-               std::size_t budgetBytes = 0);  // 0: the full density budget scaled to `density`
+               std::size_t budgetBytes = 0,  // 0: the full density budget scaled to `density`
+               std::unique_ptr<SpritePainter> painter = nullptr);
 
   // The texture of a sprite path, painted on first use; empty when the path paints nothing
   // (that is remembered too). Drawing it in this frame keeps it in the cache.
@@ -110,12 +112,13 @@ class TextureCache {
   std::size_t bytes_ = 0;
   unsigned long long frame_ = 1;
   unsigned long long screen_ = 1;
+  unsigned long long screenFirstFrame_ = 0;  // the frame drawn first after the last screen change
   TextureHandle whiteTexture_;
   TextureView white_;
   std::unordered_map<std::string, Entry> sprites_;
   std::vector<Arriving> arriving_;
   // Last, so that its workers stop before what they read goes.
-  SpritePainter painter_;
+  std::unique_ptr<SpritePainter> painter_;
 };
 
 // A texture of straight-alpha ARGB8888 pixels that blends as it should; null on failure.

@@ -44,6 +44,13 @@ void KeepGraphicsDriversLoaded() {
 
 WindowBackend::WindowBackend(Engine& engine, WindowOptions options) : engine_(engine) {
   Log& log = engine_.GetLog();
+  // Opening a window and its OpenGL context takes a while: the first screen's pictures are painted
+  // meanwhile, at the density the window will most likely have (if not, they are painted again).
+  std::unique_ptr<SpritePainter> early;
+  if (!options.firstPictures.empty()) {
+    early = std::make_unique<SpritePainter>(engine_.GetResources(), LikelyDensity(options));
+    for (const std::string& path : options.firstPictures) early->Request(path);
+  }
   videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (!videoReady_) {
     log.Error(std::string("No window: ") + SDL_GetError());
@@ -82,7 +89,7 @@ WindowBackend::WindowBackend(Engine& engine, WindowOptions options) : engine_(en
   // Pictures are made for the letterboxed screen as big as the window shows it.
   const float density = std::min(static_cast<float>(outputWidth) / kReferenceWidth,
                                  static_cast<float>(outputHeight) / kReferenceHeight);
-  scene_ = std::make_unique<SceneRenderer>(renderer_.get(), engine_.GetResources(), log, density, true);
+  scene_ = std::make_unique<SceneRenderer>(renderer_.get(), engine_.GetResources(), log, density, true, std::move(early));
   kept_.emplace(renderer_.get());
   // Only presses count as taps; motion and releases would just wake the loop.
   for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_FINGERMOTION, SDL_FINGERUP}) {

@@ -31,6 +31,8 @@ struct WindowOptions {
   bool sizeAsked = false;
   std::string title = "Pişti";
   std::string iconSprite = "UI/AppIcon";
+  // Pictures of the first screen, painted on worker threads while the window opens.
+  std::vector<std::string> firstPictures;
 };
 
 class WindowBackend : public Driver {
@@ -69,6 +71,8 @@ class WindowBackend : public Driver {
   bool SceneChanged() const;
   // Place, full screen, icon and minimising (window_manage.cpp).
   WindowPlace OpeningPlace(const WindowOptions& options) const;
+  // The density the window will most likely open at, before there is a display to ask.
+  float LikelyDensity(const WindowOptions& options) const;
   void SetIcon(const std::string& sprite);
   void ToggleFullScreen();
   void OnWindowEvent(const SDL_WindowEvent& event);

@@ -43,6 +43,16 @@ WindowPlace WindowBackend::OpeningPlace(const WindowOptions& options) const {
   return ChooseWindowPlace(stored, asked, Displays(), WindowPlace{options.width, options.height, {}, false});
 }
 
+float WindowBackend::LikelyDensity(const WindowOptions& options) const {
+  int width = options.width, height = options.height;
+  const std::optional<WindowPlace> stored = ParseWindowPlace(engine_.Prefs().GetString(kWindowPlaceKey));
+  if (!options.sizeAsked && stored && !stored->fullScreen) {
+    width = stored->width;
+    height = stored->height;
+  }
+  return std::min(static_cast<float>(width) / kReferenceWidth, static_cast<float>(height) / kReferenceHeight);
+}
+
 void WindowBackend::SetIcon(const std::string& sprite) {
   if (sprite.empty() || !engine_.GetResources().Source() || !engine_.GetResources().Source()->Has(sprite)) return;
   const Vec2 size = engine_.GetResources().Source()->NaturalSize(sprite);
