@@ -135,9 +135,14 @@ void Engine::DeliverInput() {
     }
     Node* target = nullptr;
     if (touch.byName) {
-      const auto order = current_->GetScene().DrawOrder();
-      for (auto it = order.rbegin(); it != order.rend() && !target; ++it) {
-        if ((*it)->Name() == touch.name && (*it)->TakesTouches()) target = const_cast<Node*>(*it);
+      // The topmost of the drawn nodes of that name that take touches; with one, no order is needed.
+      const auto named = current_->GetScene().DrawnNamed(touch.name, [](const Node& n) { return n.TakesTouches(); });
+      if (named.size() == 1) target = named.front();
+      if (named.size() > 1) {
+        const auto order = current_->GetScene().DrawOrder();
+        for (auto it = order.rbegin(); it != order.rend() && !target; ++it) {
+          if ((*it)->Name() == touch.name && (*it)->TakesTouches()) target = const_cast<Node*>(*it);
+        }
       }
       if (!target) log_.Info("tap: no active node named " + touch.name + " takes touches");
     } else {

@@ -112,6 +112,13 @@ Node* Scene::Find(std::string_view name) const {
   return Walk::Run(*root_, name);
 }
 
+bool Scene::InDrawOrder(const Node& node) const {
+  for (const Node* n = &node; n && n != root_.get(); n = n->parent_) {
+    if (!n->active_ || n->destroyed_) return false;
+  }
+  return true;
+}
+
 Node* Scene::FindAny(std::string_view name) const {
   return FindFirst(*root_, [&](const Node& n) { return n.Name() == name; });
 }

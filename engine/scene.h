@@ -25,6 +25,18 @@ class Scene {
   Node* Find(std::string_view name) const;
   // Like Find but also looks at inactive nodes.
   Node* FindAny(std::string_view name) const;
+  // The nodes of that name that are drawn (active, under active parents) and pass `wanted`, in no
+  // particular order.
+  template <class Pred>
+  std::vector<Node*> DrawnNamed(std::string_view name, const Pred& wanted) const {
+    std::vector<Node*> found;
+    const auto named = byName_.find(name);
+    if (named == byName_.end()) return found;
+    for (Node* node : named->second) {
+      if (node != root_.get() && InDrawOrder(*node) && wanted(*node)) found.push_back(node);
+    }
+    return found;
+  }
 
   // Copies `original` and its subtree (pictures, labels, handlers) to the top of the scene at a
   // world position and rotation.
@@ -50,6 +62,8 @@ class Scene {
 
  private:
   friend class Node;
+  // Whether the node is in the drawing order: it and every parent below the root active and kept.
+  bool InDrawOrder(const Node& node) const;
   // Every node of the scene by name, so that a lookup need not walk the tree.
   void Named(Node& node);
   void Unnamed(Node& node);

@@ -149,6 +149,38 @@ TEST(Touch, GoesToTheTopmostTakerAndADimmerSwallowsIt) {
   EXPECT_EQ(button, 1) << "a button that is not interactable does nothing";
 }
 
+TEST(Scene, TappingANameReachesTheTopmostDrawnNodeOfThatNameThatTakesTouches) {
+  EngineFixture f;
+  std::vector<std::string> tapped;
+  auto button = [&](engine::Node& parent, const char* who, const char* layer) -> engine::Node& {
+    engine::Node& node = parent.AddChild("Ok");
+    node.layer = layer;
+    node.button.emplace();
+    node.button->onClick = [&tapped, who] { tapped.push_back(who); };
+    return node;
+  };
+  engine::Node& low = f.Scene().Create("low");
+  engine::Node& popup = f.Scene().Create("popup");
+  button(low, "below", "Default");
+  button(popup, "popup", "Popup");
+  engine::Node& hidden = button(f.Scene().Root(), "hidden", "Ads");
+  hidden.SetActive(false);
+  popup.AddChild("Ok").layer = "Ads";  // on top of all, but takes no touches
+
+  const std::vector<std::pair<std::function<void()>, const char*>> steps = {
+      {[] {}, "popup"},
+      {[&] { f.Scene().Destroy(&low); }, "popup"},
+      {[&] { popup.SetActive(false); }, nullptr},  // the one left is not drawn
+  };
+  for (const auto& [change, expected] : steps) {
+    change();
+    tapped.clear();
+    f.Engine().TapNode("Ok");
+    f.Frames(1);
+    EXPECT_EQ(tapped, expected ? std::vector<std::string>{expected} : std::vector<std::string>{});
+  }
+}
+
 TEST(Script, ParsesEveryCommandAndRejectsBadLines) {
   struct Case {
     const char* line;
