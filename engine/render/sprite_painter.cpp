@@ -32,10 +32,9 @@ void SpritePainter::Request(const std::string& path, bool urgent) {
     } else {
       queued_.push_back(path);
     }
-    // Workers start with the first pictures asked for, so a run that never paints ahead has none.
-    if (workers_.size() < std::min(mostWorkers_, queued_.size() + painting_.size())) {
-      workers_.emplace_back([this] { Work(); });
-    }
+    // All workers start with the first picture asked for, before any of them paints: a thread
+    // made while others map and unmap pictures' memory can wait many milliseconds for its stack.
+    while (workers_.size() < mostWorkers_) workers_.emplace_back([this] { Work(); });
   }
   changed_.notify_all();
 }

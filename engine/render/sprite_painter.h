@@ -24,8 +24,9 @@ namespace engine::sdl {
 
 class SpritePainter {
  public:
-  // At most this many workers paint at once.
-  static constexpr std::size_t kMostWorkers = 8;
+  // At most this many workers paint at once, with the thread that takes a picture it needs now:
+  // more would map and unmap pictures' memory so often that the frame's own thread stalls on it.
+  static constexpr std::size_t kMostWorkers = 3;
 
   SpritePainter(const Resources& resources, float density,
                 std::size_t workers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), kMostWorkers));
