@@ -295,17 +295,18 @@ void PlaySampledWorlds(const Position& p, const ExpertView& view, const std::vec
   Race race(throws.size());
   std::vector<int> running;
   std::vector<double> world;
+  expert::Draws draws(static_cast<std::uint64_t>(random.Range(1, std::numeric_limits<int>::max())));
   for (int played = 0; played < worlds; ++played) {
     // Drawn again while it fits the other side's throws badly, so it is kept with the chance it fits.
     for (int draw = 0; draw <= kRedraws; ++draw) {
       for (int i = 0; i < dealt; ++i) {
-        const int j = random.Range(i, n);
+        const int j = i + draws.Below(n - i);
         std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(j)]);
       }
       const int misfits = p.Misfits(OtherHand(p, order));
-      if (misfits == 0 || random.Range(0.f, 1.f) < FitWeight(misfits)) break;
+      if (misfits == 0 || draws.Unit() < FitWeight(misfits)) break;
     }
-    const auto seed = static_cast<std::uint64_t>(random.Range(1, std::numeric_limits<int>::max()));
+    const std::uint64_t seed = draws.Next();
     running.clear();
     for (std::size_t t : race.Running()) running.push_back(throws[t]);
     world.assign(running.size(), 0.0);

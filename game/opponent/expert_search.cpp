@@ -34,14 +34,31 @@ int CardIndex(std::string_view code) {
   return static_cast<int>(suit) * kRanks + value - 1;
 }
 
+// A hand as the play-outs read it: each card's rank and points at hand, in hand order.
+struct FacedHand {
+  std::array<CardFacts, kMaxHand> cards{};
+  int size = 0;
+  explicit FacedHand(const Hand& hand) : size(hand.size) {
+    for (int i = 0; i < size; ++i) {
+      cards[static_cast<std::size_t>(i)] = kCardFacts[static_cast<std::size_t>(hand.cards[static_cast<std::size_t>(i)])];
+    }
+  }
+  int Rank(int i) const { return cards[static_cast<std::size_t>(i)].rank; }
+  // As Hand::Remove: the last card fills the slot.
+  void Remove(int index) {
+    cards[static_cast<std::size_t>(index)] = cards[static_cast<std::size_t>(size - 1)];
+    --size;
+  }
+};
+
 namespace {
 
 // The card a side takes the pile with: one of the top card's rank, else a jack; -1 when it cannot.
-int TakingCard(const Table& table, const Hand& hand) {
+int TakingCard(const Table& table, const FacedHand& hand) {
   if (table.pileCount == 0) return -1;
   int jack = -1;
   for (int i = 0; i < hand.size; ++i) {
-    const int rank = RankOfCard(hand.cards[static_cast<std::size_t>(i)]);
+    const int rank = hand.Rank(i);
     if (rank == table.top) return i;
     if (rank == kJack && jack < 0) jack = i;
   }
@@ -50,15 +67,14 @@ int TakingCard(const Table& table, const Hand& hand) {
 
 // The expert's card when it does not take: a plain card the world's other hand cannot take, the
 // fewest points first; a jack only when nothing else is left.
-int SafestCard(const Hand& own, const Hand& other) {
+int SafestCard(const FacedHand& own, const FacedHand& other) {
   unsigned otherRanks = 0;
-  for (int k = 0; k < other.size; ++k) otherRanks |= 1u << RankOfCard(other.cards[static_cast<std::size_t>(k)]);
+  for (int k = 0; k < other.size; ++k) otherRanks |= 1u << other.Rank(k);
   const bool otherHoldsJack = (otherRanks & (1u << kJack)) != 0;
   int pick = 0, best = std::numeric_limits<int>::max();
   for (int i = 0; i < own.size; ++i) {
-    const int card = own.cards[static_cast<std::size_t>(i)];
-    const int rank = RankOfCard(card);
-    int cost = PointsOfCard(card);
+    const int rank = own.Rank(i);
+    int cost = own.cards[static_cast<std::size_t>(i)].points;
     if (rank == kJack) cost += 1000;
     if (otherHoldsJack || (otherRanks & (1u << rank))) cost += 100;
     if (cost < best) {
@@ -71,32 +87,32 @@ int SafestCard(const Hand& own, const Hand& other) {
 
 }  // namespace
 
-double Search::PlayOut(Table table, Hand own, Hand other, bool ownTurn) {
+double Search::PlayOut(Table table, const Hand& ownHand, const Hand& otherHand, bool ownTurn) {
+  FacedHand own(ownHand), other(otherHand);
   while (own.size > 0 || other.size > 0) {
-    Hand& mover = ownTurn ? own : other;
+    FacedHand& mover = ownTurn ? own : other;
     if (mover.size > 0) {
       int pick = TakingCard(table, mover);
-      if (pick >= 0 && ownTurn && RankOfCard(mover.cards[static_cast<std::size_t>(pick)]) == kJack &&
-          table.pilePoints + table.pileCount < kJackPileWorth) {
+      if (pick >= 0 && ownTurn && mover.Rank(pick) == kJack && table.pilePoints + table.pileCount < kJackPileWorth) {
         pick = -1;
       }
       if (pick < 0) pick = ownTurn ? SafestCard(own, other) : PlainDraw(other);
       Throw(table, mover.cards[static_cast<std::size_t>(pick)], ownTurn ? 1 : -1);
-      mover = mover.Without(pick);
+      mover.Remove(pick);
     }
     ownTurn = !ownTurn;
   }
   return Leaf(table);
 }
 
-int Search::PlainDraw(const Hand& hand) {
+int Search::PlainDraw(const FacedHand& hand) {
   std::array<int, kMaxHand> plain{};
   int count = 0;
   for (int i = 0; i < hand.size; ++i) {
-    if (RankOfCard(hand.cards[static_cast<std::size_t>(i)]) != kJack) plain[static_cast<std::size_t>(count++)] = i;
+    if (hand.Rank(i) != kJack) plain[static_cast<std::size_t>(count++)] = i;
   }
-  if (count == 0) return static_cast<int>(NextDraw() % static_cast<unsigned>(hand.size));
-  return plain[static_cast<std::size_t>(NextDraw() % static_cast<unsigned>(count))];
+  if (count == 0) return draws_.Below(hand.size);
+  return plain[static_cast<std::size_t>(draws_.Below(count))];
 }
 
 double Search::Value(const Table& table, const Hand& own, const Hand& other, bool ownTurn) {
@@ -161,13 +177,6 @@ Search::Search(const Setting& setting, const std::array<int, kRanks>& pool, int 
                const TakeChances& takeChances, bool bestPlay)
     : setting_(setting), pool_(pool), poolSize_(poolSize), bestPlay_(bestPlay), takeChance_(takeChances) {}
 
-unsigned Search::NextDraw() {
-  // xorshift: cheap draws for the other side's replies, seeded from the random source per world.
-  draws_ ^= draws_ << 13;
-  draws_ ^= draws_ >> 7;
-  draws_ ^= draws_ << 17;
-  return static_cast<unsigned>(draws_ >> 32);
-}
 
 double Search::Leaf(const Table& table) const {
   if (setting_.dealOver) return DealEnd(table);

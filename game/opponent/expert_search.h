@@ -53,10 +53,14 @@ inline unsigned ThrowKey(int card) { return static_cast<unsigned>(kCardFacts[sta
 struct Hand {
   std::array<std::int8_t, kMaxHand> cards{};
   int size = 0;
+  // Takes a card out in place: the last card fills its slot.
+  void Remove(int index) {
+    cards[static_cast<std::size_t>(index)] = cards[static_cast<std::size_t>(size - 1)];
+    --size;
+  }
   Hand Without(int index) const {
     Hand rest = *this;
-    rest.cards[static_cast<std::size_t>(index)] = rest.cards[static_cast<std::size_t>(rest.size - 1)];
-    --rest.size;
+    rest.Remove(index);
     return rest;
   }
 };
@@ -78,10 +82,10 @@ inline bool Takes(const Table& table, int card) {
   return table.pileCount > 0 && (rank == table.top || rank == kJackRank);
 }
 
-// Lays `card` of side `sign` on the pile and settles the capture it makes, if any.
-inline void Throw(Table& table, int card, int sign) {
-  const int rank = RankOfCard(card);
-  const int points = PointsOfCard(card);
+// Lays a card of side `sign` on the pile and settles the capture it makes, if any.
+inline void Throw(Table& table, CardFacts card, int sign) {
+  const int rank = card.rank;
+  const int points = card.points;
   if (table.pileCount == 0 || (rank != table.top && rank != kJackRank)) {
     ++table.pileCount;
     table.pilePoints += points;
@@ -97,6 +101,7 @@ inline void Throw(Table& table, int card, int sign) {
   table.pilePoints = 0;
   table.top = -1;
 }
+inline void Throw(Table& table, int card, int sign) { Throw(table, kCardFacts[static_cast<std::size_t>(card)], sign); }
 
 // What holds for the whole choice.
 struct Setting {
@@ -105,10 +110,39 @@ struct Setting {
   int ownScore = 0, otherScore = 0, target = 51;
 };
 
+// A cheap stream of draws for the search, which makes hundreds of them a choice: xorshift, seeded
+// from the game's random source so that a choice stays a function of that source.
+class Draws {
+ public:
+  // The seed is stirred first (splitmix64), so that neighbouring seeds such as a world's number
+  // start streams that differ from their first draw.
+  explicit Draws(std::uint64_t seed) {
+    std::uint64_t z = seed + 0x9e3779b97f4a7c15ULL;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    state_ = (z ^ (z >> 31)) | 1;
+  }
+  std::uint32_t Next() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 7;
+    state_ ^= state_ << 17;
+    return static_cast<std::uint32_t>(state_ >> 32);
+  }
+  // Uniform in [0, bound), bound > 0.
+  int Below(int bound) { return static_cast<int>((std::uint64_t{Next()} * static_cast<std::uint32_t>(bound)) >> 32); }
+  // Uniform in [0, 1).
+  double Unit() { return Next() * (1.0 / 4294967296.0); }
+
+ private:
+  std::uint64_t state_;
+};
+
 // By how many cards that take a pile are left to deal (0 to 8): the chance that a fresh hand of four,
 // dealt from `poolSize` cards, holds one.
 using TakeChances = std::array<double, 2 * kMaxHand + 1>;
 TakeChances TakeChancesFor(int poolSize);
+
+struct FacedHand;
 
 class Search {
  public:
@@ -118,17 +152,16 @@ class Search {
   Search(const Setting& setting, const std::array<int, kRanks>& pool, int poolSize, const TakeChances& takeChances,
          bool bestPlay);
   // Where the draws of the other side's replies start.
-  void Reseed(std::uint64_t seed) { draws_ = seed | 1; }
+  void Reseed(std::uint64_t seed) { draws_ = Draws(seed); }
 
   // The value of the position for the expert when both sides play the rest of the hands out.
   double Value(const Table& table, const Hand& own, const Hand& other, bool ownTurn);
 
  private:
-  double PlayOut(Table table, Hand own, Hand other, bool ownTurn);
+  double PlayOut(Table table, const Hand& own, const Hand& other, bool ownTurn);
   // One of the hand's plain cards, drawn; any card when it holds only jacks.
-  int PlainDraw(const Hand& hand);
+  int PlainDraw(const FacedHand& hand);
   double Minimax(const Table& table, const Hand& own, const Hand& other, bool ownTurn, double alpha, double beta);
-  unsigned NextDraw();
   // Both hands are played out.
   double Leaf(const Table& table) const;
   double DealEnd(Table table) const;
@@ -139,7 +172,7 @@ class Search {
   const std::array<int, kRanks>& pool_;
   int poolSize_;
   bool bestPlay_;
-  std::uint64_t draws_ = 1;
+  Draws draws_{1};
   const TakeChances& takeChance_;
 };
 
