@@ -98,6 +98,13 @@ void Tween::SeekAs(Kind& self, float time, bool jump) {
 }
 
 float ValueTween::AdvanceBy(float dt) { return AdvanceAs(*this, dt); }
+void ValueTween::RunFrame(float dt) {
+  if (Orphaned()) {
+    Kill();
+  } else {
+    AdvanceAs(*this, dt);
+  }
+}
 void ValueTween::SeekTo(float time, bool jump) { SeekAs(*this, time, jump); }
 float Sequence::AdvanceBy(float dt) { return AdvanceAs(*this, dt); }
 void Sequence::SeekTo(float time, bool jump) { SeekAs(*this, time, jump); }
@@ -394,12 +401,7 @@ void Tweens::Update(float dt) {
     // A callback may take this tween out into a sequence meanwhile, which keeps it alive: nothing
     // lets go of a tween before the frame's tweens have all run (screens change after this).
     Tween* tween = running_[i].get();
-    if (!tween) continue;
-    if (tween->Orphaned()) {
-      tween->Kill();
-    } else {
-      tween->Advance(dt);
-    }
+    if (tween) tween->RunFrame(dt);
   }
   updating_ = false;
   running_.erase(std::remove_if(running_.begin(), running_.end(),

@@ -76,6 +76,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // for itself, so that the calls to its own length and value, every frame, are direct.
   virtual float AdvanceBy(float dt) = 0;
   virtual void SeekTo(float time, bool jump) = 0;
+  // A frame of a screen's tweens: ends the tween if its node is gone, advances it otherwise.
+  virtual void RunFrame(float dt) = 0;
   template <class Kind>
   static float AdvanceAs(Kind& self, float dt);
   template <class Kind>
@@ -95,6 +97,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
  private:
   friend class Sequence;
+  friend class Tweens;
   // Puts the tween at `time` seconds from its start (clamped to its length in a sequence), going
   // loop by loop; completes when it reaches the end. How a sequence drives its tweens. A `jump`
   // (a restarting loop putting its tweens back) passes callbacks and completions by silently.
@@ -149,6 +152,7 @@ class ValueTween final : public Tween {
  protected:
   float AdvanceBy(float dt) override;
   void SeekTo(float time, bool jump) override;
+  void RunFrame(float dt) override;
   void Startup() override;
   void Apply(float t) override;
   void Increment(bool forward) override;
@@ -184,6 +188,7 @@ class Sequence final : public Tween {
  protected:
   float AdvanceBy(float dt) override;
   void SeekTo(float time, bool jump) override;
+  void RunFrame(float dt) override { AdvanceBy(dt); }  // a sequence is never orphaned
   void Startup() override { laidOut_ = false; }
   void Apply(float t) override;
   void LoopTurned(bool forward) override;
