@@ -138,8 +138,7 @@ void Scene::Destroy(Node* node) {
   Touch();
 }
 
-void Scene::CollectDestroyed() {
-  if (pendingDestroy_.empty()) return;
+void Scene::FreeDestroyed() {
   std::vector<Node*> pending;
   pending.swap(pendingDestroy_);
   for (Node* node : pending) {

@@ -44,7 +44,9 @@ class Scene {
   // Marks the node and its subtree for removal at the end of the frame.
   void Destroy(Node* node);
   // Frees everything marked; called by the engine at the end of each frame.
-  void CollectDestroyed();
+  void CollectDestroyed() {
+    if (!pendingDestroy_.empty()) FreeDestroyed();  // most frames destroy nothing
+  }
 
   // Layers from bottom to top; a name not listed draws in "Default".
   void SetLayers(std::vector<std::string> layers) { layers_ = std::move(layers); }
@@ -62,6 +64,7 @@ class Scene {
 
  private:
   friend class Node;
+  void FreeDestroyed();
   // Whether the node is in the drawing order: it and every parent below the root active and kept.
   bool InDrawOrder(const Node& node) const;
   // Every node of the scene by name, so that a lookup need not walk the tree.
