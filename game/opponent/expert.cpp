@@ -21,11 +21,13 @@ using expert::kMaxHand;
 
 // How many sampled worlds the search plays at most, by how far the deal has gone: most in its first
 // three hands, where the most is unseen and a throw's worth is hardest to tell, fewer in the fourth,
-// fewest in the fifth (the sixth walks every world). Even so a choice stays well inside a
-// millisecond, so that a simulated match with the expert runs at least half as fast as one without.
-constexpr int kEarlyWorlds = 96;
-constexpr int kMiddleWorlds = 64;
-constexpr int kLateWorlds = 40;
+// fewest in the fifth and in a last hand with too many possible other hands to walk them all. The
+// counts are what a simulated match can afford and still run at more than half the speed of one
+// against the relaxed bot; half as many worlds again early on won a third of a point more against a
+// greedy player and cost that margin.
+constexpr int kEarlyWorlds = 64;
+constexpr int kMiddleWorlds = 48;
+constexpr int kLateWorlds = 32;
 int SampledWorlds(int cardsLeftToDeal) {
   constexpr int kHandsOfBothSides = 8;
   if (cardsLeftToDeal >= 3 * kHandsOfBothSides) return kEarlyWorlds;

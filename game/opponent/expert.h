@@ -17,8 +17,8 @@
 // - Worlds are weighed by how well they fit the other side's throws in these hands: a side that left a
 //   pile lying, or took it with a jack, most likely held no card that takes it by rank (nor a jack).
 // - The throws race over the worlds: one that trails the leader by more than chance explains drops
-//   out, and the search ends when one is left or the stage's worlds are spent (96 in a deal's first
-//   three hands, 64 in the fourth, 40 in the fifth). Where a play-out ends at the end of the hands, a
+//   out, and the search ends when one is left or the stage's worlds are spent (64 in a deal's first
+//   three hands, 48 in the fourth, 32 in the fifth). Where a play-out ends at the end of the hands, a
 //   card-counting estimate values what is left: the pile in the middle goes to the side that opens
 //   the next hands with the chance that a fresh hand holds its top rank or a jack (a pişti for a lone
 //   card), and every card taken counts towards the three points for most cards.
