@@ -198,8 +198,13 @@ void WindowBackend::Handle(const SDL_Event& event) {
           event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED) {
         needsDraw_ = true;
       }
-      // An exposed window is drawn again from the back buffer; anything else may bring other buffers.
-      if (event.window.event != SDL_WINDOWEVENT_EXPOSED && event.window.event != SDL_WINDOWEVENT_MOVED) kept_->Lost();
+      // A new size or a window shown again may come with other buffers; an exposed window is only
+      // shown again from the one it has.
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED ||
+          event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED ||
+          event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+        kept_->Lost();
+      }
       OnWindowEvent(event.window);
       break;
     case SDL_RENDER_DEVICE_RESET:
