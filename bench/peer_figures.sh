@@ -5,15 +5,13 @@
 # resident memory of each once idle (the game in its lobby).
 # Usage: bench/peer_figures.sh [build dir] [peer command]
 set -euo pipefail
+source "$(dirname "$0")/xvfb.sh"
 build="${1:-build/release}"
 peer="${2:-/usr/games/sol}"
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 trap 'kill "${pid:-0}" "${xvfb:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -br -screen 0 1280x2000x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")" SDL_AUDIODRIVER=dummy
+start_xvfb "$work" 1280x2000x24 -br
 
 # Windows open centred (the game) or at the top left (the peer, with no window manager).
 for size in 540x960 1080x1920; do

@@ -6,6 +6,7 @@
 # anonymous memory, shared memory (the X server's image of the window) and other mapped files.
 # Usage: bench/window_figures.sh [build dir] [idle screen: lobby|game] [window size WxH]
 set -euo pipefail
+source "$(dirname "$0")/xvfb.sh"
 build="${1:-build/release}"
 what="${2:-lobby}"
 size="${3:-540x960}"
@@ -13,11 +14,7 @@ pisti="$build/pisti"
 data="$(mktemp -d)"
 trap 'kill "${pid:-0}" "${xvfb:-0}" 2>/dev/null || true; rm -rf "$data"' EXIT
 
-# Xvfb picks a free display and writes its number on fd 3.
-Xvfb -displayfd 3 -screen 0 1280x2000x24 3>"$data/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$data/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$data/display")" SDL_AUDIODRIVER=dummy
+start_xvfb "$data" 1280x2000x24
 echo "window $size on display $DISPLAY"
 
 echo "== start to first frame (5 runs: whole process, start + first frame + quit)"

@@ -7,6 +7,7 @@
 # Usage: bench/window_frame_stats.sh [build dir] [seed] [match seconds] [window size WxH]
 # (ONLY_VSYNC_OFF=1 skips the run as played.)
 set -euo pipefail
+source "$(dirname "$0")/xvfb.sh"
 build="${1:-build/release}"
 seed="${2:-1}"
 seconds="${3:-120}"
@@ -15,11 +16,7 @@ pisti="$build/pisti"
 work="$(mktemp -d)"
 trap 'kill "${xvfb:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# Xvfb picks a free display and writes its number on fd 3.
-Xvfb -displayfd 3 -screen 0 1200x2000x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")" SDL_AUDIODRIVER=dummy
+start_xvfb "$work" 1200x2000x24
 export PISTI_FRAME_STATS_MARKS=PistiCollector,PointCollector
 
 printf 'wait 2.5\ntap LogoutNo\nwait 1\ntap PlayButton\nwait %s\nquit\n' "$seconds" >"$work/match.txt"

@@ -6,6 +6,7 @@
 #   for f in /tmp/a/*.png; do compare -metric AE "$f" "/tmp/b/${f##*/}" null: ; echo " ${f##*/}"; done
 # Usage: bench/window_shots.sh [build dir] [window size WxH] [output folder]
 set -euo pipefail
+source "$(dirname "$0")/xvfb.sh"
 build="${1:-build/release}"
 size="${2:-540x960}"
 out="${3:-window-shots}"
@@ -13,10 +14,7 @@ mkdir -p "$out"
 work="$(mktemp -d)"
 trap 'kill "${pid:-0}" "${xvfb:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-Xvfb -displayfd 3 -screen 0 1200x2000x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")" SDL_AUDIODRIVER=dummy
+start_xvfb "$work" 1200x2000x24
 
 # Each still moment lasts four seconds; the picture is taken in its middle.
 printf 'wait 2.5\ntap LogoutNo\nwait 4\ntap SettingsButton\nwait 4\ntap SettingsCloseButton\nwait 2\ntap PlayButton\nwait 8\nquit\n' \
