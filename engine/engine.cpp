@@ -30,6 +30,7 @@ const std::string& Engine::CurrentName() const {
 
 void Engine::LoadScreen(std::string name) {
   pendingScreen_ = std::move(name);
+  for (auto& hook : screenRequestedHooks_) hook(pendingScreen_);
   if (!current_) SwitchScreen();
 }
 

@@ -42,8 +42,13 @@ class SceneRenderer {
   void Draw(const Scene& scene, const Node* focused);
   // A new screen is up: pictures and labels the last two screens never drew are freed.
   void ScreenChanged();
-  // Pictures a coming screen will show: painted on worker threads, uploaded after the next frames.
+  // Pictures a coming screen will show: painted on worker threads once the frame being made has
+  // been shown, uploaded after the frames that follow.
   void PaintAhead(const std::vector<std::string>& paths) { sprites_.PaintAhead(paths); }
+  // Pictures the frame being made shows that could not be named ahead: painted on the workers at once.
+  void PaintNow(const std::vector<std::string>& paths) { sprites_.PaintNow(paths); }
+  // The frame drawn last has been presented.
+  void FrameShown() { sprites_.FrameShown(); }
   // The renderer lost what its textures held as targets.
   void TargetsLost();
   // Whether the screen still holds the last frame drawn when the next one starts (the window

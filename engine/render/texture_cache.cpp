@@ -44,6 +44,7 @@ TextureView TextureCache::Sprite(std::string_view path) {
   if (it == sprites_.end()) it = Add(key);
   it->second.lastFrame = frame_;
   it->second.lastScreen = screen_;
+  it->second.onTrial = false;
   return it->second.view;
 }
 
@@ -57,18 +58,28 @@ void TextureCache::Prepare(const std::vector<std::string_view>& paths) {
   }
   if (missing.size() < 2) return;  // one picture paints as fast here as on a worker
   // The workers take them side by side; this thread paints what none has started and uploads.
-  for (const std::string& path : missing) {
-    const bool arriving = std::any_of(arriving_.begin(), arriving_.end(), [&](const Arriving& a) { return a.path == path; });
-    if (!arriving) painter_->Request(path, true);
-  }
+  for (const std::string& path : missing) RequestUnlessHeld(path, true);
   for (const std::string& path : missing) Add(path);
 }
 
 void TextureCache::PaintAhead(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
-    const bool arriving = std::any_of(arriving_.begin(), arriving_.end(), [&](const Arriving& a) { return a.path == path; });
-    if (sprites_.count(path) == 0 && !arriving) painter_->Request(path);
+    if (std::find(asked_.begin(), asked_.end(), path) == asked_.end()) asked_.push_back(path);
   }
+}
+
+void TextureCache::PaintNow(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) RequestUnlessHeld(path, true);
+}
+
+void TextureCache::FrameShown() {
+  for (const std::string& path : asked_) RequestUnlessHeld(path, false);
+  asked_.clear();
+}
+
+void TextureCache::RequestUnlessHeld(const std::string& path, bool urgent) {
+  const bool arriving = std::any_of(arriving_.begin(), arriving_.end(), [&](const Arriving& a) { return a.path == path; });
+  if (sprites_.count(path) == 0 && !arriving) painter_->Request(path, urgent);
 }
 
 std::unordered_map<std::string, TextureCache::Entry>::iterator TextureCache::Add(const std::string& path) {
@@ -103,6 +114,7 @@ void TextureCache::ScreenChanged() {
   for (auto& [path, entry] : sprites_) {
     if (!entry.ahead) continue;
     entry.ahead = false;
+    entry.onTrial = true;
     entry.lastScreen = screen_;
   }
 }
@@ -110,6 +122,15 @@ void TextureCache::ScreenChanged() {
 void TextureCache::FrameDrawn() {
   // A screen's first frame has its own pictures to upload; what comes ahead waits for the next.
   if (frame_ != screenFirstFrame_) UploadAhead();
+  // Painted on the chance that the screen would open with it (the tutorial's offer opens the lobby
+  // only on the first launch): a screen that has not drawn it in its first second lets it go.
+  if (frame_ == screenFirstFrame_ + kRecentFrames) {
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+      const auto next = std::next(it);
+      if (it->second.onTrial) Forget(it);
+      it = next;
+    }
+  }
   if (bytes_ > budget_) {
     std::vector<std::unordered_map<std::string, Entry>::iterator> idle;
     for (auto it = sprites_.begin(); it != sprites_.end(); ++it) {

@@ -5,7 +5,8 @@
 // first, then what was drawn longest ago. What the last second's frames drew always stays, so a
 // screen busier than the budget costs memory, never a picture painted again every frame.
 // Pictures a coming screen will show can be asked for ahead: they are painted on worker threads
-// and uploaded a few rows at a time after each frame, and kept until the next screen change.
+// once the frame being made has been shown, uploaded a few rows at a time after each frame, and
+// kept until the screen has come and drawn for a second; those it has not drawn by then go.
 
 #include <SDL.h>
 
@@ -64,8 +65,16 @@ class TextureCache {
   // Paints the paths not in the cache yet side by side on worker threads and uploads them, so
   // that a screen's first frame waits for its longest picture rather than for all of them.
   void Prepare(const std::vector<std::string_view>& paths);
-  // Starts painting pictures a coming screen will show; frames upload them as they are done.
+  // Asks for pictures a coming screen will show. Their painting starts once the frame being made
+  // has been shown (FrameShown): that frame is often a new screen's first, the busiest of all, and
+  // painters mapping fresh megabytes beside it would stall it. Frames upload them as they are done.
   void PaintAhead(const std::vector<std::string>& paths);
+  // Pictures the frame being made will show that nobody could name ahead (drawn by lot as its
+  // screen opened): the workers start them at once, before what is wanted ahead, and the frame
+  // takes each as it is done, or paints it itself if no worker has started it.
+  void PaintNow(const std::vector<std::string>& paths);
+  // The frame drawn last is on the screen: what was asked for ahead goes to the painters.
+  void FrameShown();
   // A white texel, tinted and stretched for plain rectangles.
   TextureView White() const { return white_; }
   // A new screen is up: what was not drawn since the previous change goes.
@@ -86,6 +95,7 @@ class TextureCache {
     unsigned long long lastFrame = 0;
     unsigned long long lastScreen = 0;
     bool ahead = false;  // painted for a coming screen: the budget spares it until the screen change
+    bool onTrial = false;  // painted for the screen now up, which has not drawn it yet
   };
   // A picture painted ahead whose rows are going up.
   struct Arriving {
@@ -102,6 +112,8 @@ class TextureCache {
   std::unordered_map<std::string, Entry>::iterator Add(const std::string& path);
   std::unordered_map<std::string, Entry>::iterator Keep(const std::string& path, Entry entry);
   void UploadAhead();
+  // Hands the path to the painters unless the cache has it or its rows are going up.
+  void RequestUnlessHeld(const std::string& path, bool urgent);
   void Forget(std::unordered_map<std::string, Entry>::iterator it);
 
   SDL_Renderer* renderer_;
@@ -117,6 +129,7 @@ class TextureCache {
   TextureView white_;
   std::unordered_map<std::string, Entry> sprites_;
   std::vector<Arriving> arriving_;
+  std::vector<std::string> asked_;  // asked for ahead, not handed to the painters yet
   // Last, so that its workers stop before what they read goes.
   std::unique_ptr<SpritePainter> painter_;
 };

@@ -281,6 +281,7 @@ void WindowBackend::Draw() {
   kept_->FrameDrawn();
   SDL_RenderPresent(renderer_.get());
   if (stats_) stats_->Presented();
+  scene_->FrameShown();
   drawnVersion_ = engine_.Version();
   drawnHash_ = engine_.Current() ? engine_.Current()->GetScene().VisualHash() : 0;
   drawnScreen_ = engine_.Current();

@@ -54,9 +54,15 @@ class WindowBackend : public Driver {
   // Full screen is the window's own key; every other key goes to the game.
   void PressKey(Key key) override;
   bool FullScreen() const { return fullScreen_; }
-  // Starts painting the pictures a coming screen will show, so that its first frame finds them.
+  // Paints the pictures a coming screen will show once the current frame is shown, so that the
+  // coming screen's first frame finds them.
   void PaintAhead(const std::vector<std::string>& paths) {
     if (scene_) scene_->PaintAhead(paths);
+  }
+  // Paints pictures the frame being made shows that could not be named ahead, on the workers at
+  // once, so that the frame waits for them less.
+  void PaintNow(const std::vector<std::string>& paths) {
+    if (scene_) scene_->PaintNow(paths);
   }
   float Density() const { return scene_ ? scene_->Density() : 0.f; }
 

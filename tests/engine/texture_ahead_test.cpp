@@ -1,12 +1,14 @@
 // Pictures painted ahead for a coming screen: painted once on the workers whether or not a frame
-// asks for them first, uploaded in bands over several frames with every row in its place, and
-// spared by the budget until the screen they were painted for has come.
+// asks for them first, not before the frame being made has been shown, uploaded in bands over
+// several frames with every row in its place, spared by the budget until the screen they were
+// painted for has come, and let go when that screen has not drawn them in its first second.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <map>
 #include <mutex>
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -61,11 +63,12 @@ class TextureAheadTest : public ::testing::Test {
   engine::sdl::TextureCache Cache(std::size_t budget = 0) {
     return engine::sdl::TextureCache(renderer_.get(), resources_, 1.f, ids_, budget);
   }
-  // Frames go by until the cache holds `count` pictures (the workers paint meanwhile).
+  // Frames are drawn and shown until the cache holds `count` pictures (the workers paint meanwhile).
   static int FramesUntilHeld(engine::sdl::TextureCache& cache, std::size_t count) {
     int frames = 0;
     for (; cache.Size() < count && frames < 100000; ++frames) {
       cache.FrameDrawn();
+      cache.FrameShown();
       std::this_thread::yield();
     }
     return frames;
@@ -93,6 +96,19 @@ TEST_F(TextureAheadTest, APictureAskedForAheadIsPaintedOnceWhenAFrameWantsItFirs
   FramesUntilHeld(cache, 4);
   for (const char* path : {"Rows/1920", "Rows/40", "Dot"}) EXPECT_EQ(sprites_.Paints(path), 1) << path;
   EXPECT_EQ(cache.Size(), 3u);
+}
+
+TEST_F(TextureAheadTest, PaintingAheadWaitsUntilTheFrameBeingMadeIsShown) {
+  auto cache = Cache();
+  cache.PaintAhead({"Rows/8"});
+  // Drawn but not yet presented, as a new screen's first frame is: the workers keep off.
+  cache.FrameDrawn();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(sprites_.Paints("Rows/8"), 0);
+  cache.FrameShown();
+  FramesUntilHeld(cache, 1);
+  EXPECT_EQ(sprites_.Paints("Rows/8"), 1);
+  EXPECT_EQ(cache.Size(), 1u);
 }
 
 TEST_F(TextureAheadTest, ABigPictureArrivesInBandsWithEveryRowInPlace) {
@@ -126,6 +142,22 @@ TEST_F(TextureAheadTest, TheBudgetSparesPicturesPaintedAheadUntilTheirScreenHasC
   cache.ScreenChanged();
   for (unsigned long long i = 0; i <= engine::sdl::TextureCache::kRecentFrames; ++i) cache.FrameDrawn();
   EXPECT_EQ(cache.Size(), 0u) << "the coming screen never drew it, and the budget is spent";
+  EXPECT_EQ(sprites_.Paints("Rows/8"), 1);
+}
+
+TEST_F(TextureAheadTest, PicturesTheirScreenDoesNotDrawInItsFirstSecondGo) {
+  auto cache = Cache();  // a budget with room for all
+  cache.PaintAhead({"Rows/8", "Rows/16"});
+  FramesUntilHeld(cache, 2);
+  ASSERT_EQ(cache.Size(), 2u);
+  cache.ScreenChanged();
+  // The screen draws one of the two, every frame.
+  for (unsigned long long i = 0; i <= engine::sdl::TextureCache::kRecentFrames; ++i) {
+    cache.Sprite("Rows/8");
+    cache.FrameDrawn();
+  }
+  EXPECT_EQ(cache.Size(), 1u);
+  EXPECT_EQ(cache.Sprite("Rows/8").height, 8);
   EXPECT_EQ(sprites_.Paints("Rows/8"), 1);
 }
 
