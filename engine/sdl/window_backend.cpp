@@ -7,6 +7,10 @@
 
 #include "engine/sdl/window_keys.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #endif
@@ -19,6 +23,18 @@ namespace {
 constexpr double kLongestFrame = 0.1;
 // While nothing is due the loop still looks up at least this often.
 constexpr int kLongestSleepMs = 1000;
+// A second into each screen, once what the screen before left has been freed, the freed memory
+// goes back to the system.
+constexpr int kFramesBeforeGivingBack = 60;
+
+// Pictures, their textures and the screens' objects come and go by megabytes; the allocator keeps
+// what they freed among blocks still in use, and over an evening of matches the process would grow
+// by that. Handing it back costs a millisecond or two, once a screen.
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 RendererHandle CreateRenderer(SDL_Window* window) {
   const Uint32 choices[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED,
@@ -272,6 +288,7 @@ void WindowBackend::Draw() {
   if (engine_.ScreensLoaded() != drawnScreens_) {
     scene_->ScreenChanged();
     drawnScreens_ = engine_.ScreensLoaded();
+    framesOnScreen_ = 0;
   }
   if (Screen* screen = engine_.Current()) scene_->Draw(screen->GetScene(), engine_.Focused());
   if (stats_) {
@@ -282,6 +299,7 @@ void WindowBackend::Draw() {
   SDL_RenderPresent(renderer_.get());
   if (stats_) stats_->Presented();
   scene_->FrameShown();
+  if (++framesOnScreen_ == kFramesBeforeGivingBack) GiveBackFreedMemory();
   drawnVersion_ = engine_.Version();
   drawnHash_ = engine_.Current() ? engine_.Current()->GetScene().VisualHash() : 0;
   drawnScreen_ = engine_.Current();

@@ -106,6 +106,7 @@ class WindowBackend : public Driver {
   unsigned long long drawnVersion_ = 0;
   const Screen* drawnScreen_ = nullptr;
   unsigned long long drawnScreens_ = 0;
+  int framesOnScreen_ = 0;  // drawn since the screen came
   unsigned long long shotScreens_ = 0;
   unsigned long long timedScreens_ = 0;  // the screens whose first frame the stats have seen
   unsigned long long drawnHash_ = 0;
