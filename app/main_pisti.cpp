@@ -119,10 +119,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pisti: no window could be opened (see the log above); try --headless\n");
     return 1;
   }
-  // A screen asked for starts the painting of what it shows by lot, while it is built; each
-  // screen's arrival starts the painting of what the next one shows first.
-  game.GetEngine().OnScreenRequested(
-      [&window, &game](const std::string& name) { window.PaintNow(app::ArtDrawnByLot(name, game.Context())); });
+  // Each screen's arrival starts the painting of what the next one shows first.
   game.GetEngine().OnScreenLoaded(
       [&window, &game](engine::Screen& screen) { window.PaintAhead(app::ArtAfter(screen.Name(), game.Context())); });
   engine::sdl::SdlAudio audio(game.Sounds(), game.GetLog());

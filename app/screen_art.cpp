@@ -29,13 +29,6 @@ std::vector<std::string> OpeningArt(std::string_view screen, const game::GameCon
   return {};
 }
 
-std::vector<std::string> ArtDrawnByLot(std::string_view screen, const game::GameContext& context) {
-  if (screen == "Game" && !context.state.profile.opponentAvatar.empty()) {
-    return {game::AvatarPath(context.state.profile.opponentAvatar)};
-  }
-  return {};
-}
-
 std::vector<std::string> ArtAfter(std::string_view shown, const game::GameContext& context) {
   // A screen seen before keeps its pictures through the next one, so only first visits need this.
   if (shown.empty()) return OpeningArt("Splash", context);

@@ -12,12 +12,8 @@
 
 namespace app {
 
-// What the screen called `screen` shows in its first frame with these settings, but for what is
-// drawn by lot as it opens.
+// What the screen called `screen` shows in its first frame with these settings.
 std::vector<std::string> OpeningArt(std::string_view screen, const game::GameContext& context);
-// What the screen called `screen`, as it is asked for, will show by lot: the opponent's face on
-// the table, picked just before.
-std::vector<std::string> ArtDrawnByLot(std::string_view screen, const game::GameContext& context);
 // What the screens that may follow `shown` show as they open; "" is the start, before the splash.
 std::vector<std::string> ArtAfter(std::string_view shown, const game::GameContext& context);
 

@@ -30,7 +30,6 @@ const std::string& Engine::CurrentName() const {
 
 void Engine::LoadScreen(std::string name) {
   pendingScreen_ = std::move(name);
-  for (auto& hook : screenRequestedHooks_) hook(pendingScreen_);
   if (!current_) SwitchScreen();
 }
 

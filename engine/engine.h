@@ -70,8 +70,6 @@ class Engine {
   unsigned long long ScreensLoaded() const { return screensLoaded_; }
   // Called after each screen change with the new screen's name.
   void OnScreenLoaded(std::function<void(Screen&)> hook) { screenLoadedHooks_.push_back(std::move(hook)); }
-  // Called as a screen is asked for, before it is built, with its name.
-  void OnScreenRequested(std::function<void(const std::string&)> hook) { screenRequestedHooks_.push_back(std::move(hook)); }
 
   // ---- input ----
   // A touch at a world position; delivered at the start of the next frame.
@@ -118,7 +116,6 @@ class Engine {
   std::unique_ptr<Screen> current_;
   std::string pendingScreen_;
   std::vector<std::function<void(Screen&)>> screenLoadedHooks_;
-  std::vector<std::function<void(const std::string&)>> screenRequestedHooks_;
   struct PendingTouch {
     bool byName;
     Vec2 world;

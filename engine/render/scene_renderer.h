@@ -45,8 +45,6 @@ class SceneRenderer {
   // Pictures a coming screen will show: painted on worker threads once the frame being made has
   // been shown, uploaded after the frames that follow.
   void PaintAhead(const std::vector<std::string>& paths) { sprites_.PaintAhead(paths); }
-  // Pictures the frame being made shows that could not be named ahead: painted on the workers at once.
-  void PaintNow(const std::vector<std::string>& paths) { sprites_.PaintNow(paths); }
   // The frame drawn last has been presented.
   void FrameShown() { sprites_.FrameShown(); }
   // The renderer lost what its textures held as targets.

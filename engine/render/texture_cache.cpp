@@ -68,10 +68,6 @@ void TextureCache::PaintAhead(const std::vector<std::string>& paths) {
   }
 }
 
-void TextureCache::PaintNow(const std::vector<std::string>& paths) {
-  for (const std::string& path : paths) RequestUnlessHeld(path, true);
-}
-
 void TextureCache::FrameShown() {
   for (const std::string& path : asked_) RequestUnlessHeld(path, false);
   asked_.clear();

@@ -69,10 +69,6 @@ class TextureCache {
   // has been shown (FrameShown): that frame is often a new screen's first, the busiest of all, and
   // painters mapping fresh megabytes beside it would stall it. Frames upload them as they are done.
   void PaintAhead(const std::vector<std::string>& paths);
-  // Pictures the frame being made will show that nobody could name ahead (drawn by lot as its
-  // screen opened): the workers start them at once, before what is wanted ahead, and the frame
-  // takes each as it is done, or paints it itself if no worker has started it.
-  void PaintNow(const std::vector<std::string>& paths);
   // The frame drawn last is on the screen: what was asked for ahead goes to the painters.
   void FrameShown();
   // A white texel, tinted and stretched for plain rectangles.

@@ -29,7 +29,7 @@ constexpr int kFramesBeforeGivingBack = 60;
 
 // Pictures, their textures and the screens' objects come and go by megabytes; the allocator keeps
 // what they freed among blocks still in use, and over an evening of matches the process would grow
-// by that. Handing it back costs a millisecond or two, once a screen.
+// by that. Handing it back costs under a millisecond, once a screen.
 void GiveBackFreedMemory() {
 #if defined(__GLIBC__)
   malloc_trim(0);

@@ -59,11 +59,6 @@ class WindowBackend : public Driver {
   void PaintAhead(const std::vector<std::string>& paths) {
     if (scene_) scene_->PaintAhead(paths);
   }
-  // Paints pictures the frame being made shows that could not be named ahead, on the workers at
-  // once, so that the frame waits for them less.
-  void PaintNow(const std::vector<std::string>& paths) {
-    if (scene_) scene_->PaintNow(paths);
-  }
   float Density() const { return scene_ ? scene_->Density() : 0.f; }
 
  private:

@@ -36,11 +36,8 @@ TEST(ScreenArt, EachScreenOpensWithThePicturesPaintedAheadForIt) {
   engine::Engine& engine = game.GetEngine();
   std::map<std::string, std::set<std::string>> firstFrames;
   std::map<std::string, std::vector<std::string>> ahead;
-  std::map<std::string, std::vector<std::string>> byLot;
-  // As the window does: the splash's before it loads, what a screen shows by lot as it is asked
-  // for, then the next screen's as each one loads.
+  // As the window does: the splash's before it loads, then the next screen's as each one loads.
   ahead["Splash"] = app::ArtAfter("", game.Context());
-  engine.OnScreenRequested([&](const std::string& name) { byLot[name] = app::ArtDrawnByLot(name, game.Context()); });
   engine.OnScreenLoaded([&](engine::Screen& screen) {
     for (const std::string& path : app::ArtAfter(screen.Name(), game.Context())) ahead["after " + screen.Name()].push_back(path);
   });
@@ -65,14 +62,11 @@ TEST(ScreenArt, EachScreenOpensWithThePicturesPaintedAheadForIt) {
     ASSERT_EQ(painted, app::OpeningArt(screen, game.Context())) << screen;
     const std::set<std::string>& shown = firstFrames[screen];
     for (const std::string& path : painted) EXPECT_TRUE(shown.count(path)) << screen << " does not open with " << path;
-    // The opponent's face is drawn by lot as the table opens, and painted at once.
-    const std::vector<std::string>& lot = byLot[screen];
-    EXPECT_EQ(lot.size(), screen == "Game" ? 1u : 0u) << screen;
-    for (const std::string& path : lot) EXPECT_TRUE(shown.count(path)) << screen << " does not open with " << path;
     for (const std::string& path : shown) {
-      const bool listed = std::find(painted.begin(), painted.end(), path) != painted.end() ||
-                          std::find(lot.begin(), lot.end(), path) != lot.end();
-      EXPECT_TRUE(listed) << screen << " opens with " << path << ", which is neither painted ahead nor at once";
+      // The opponent's face is drawn by lot as the table opens.
+      const bool byLot = screen == "Game" && path.rfind("Images/Avatars/", 0) == 0;
+      const bool listed = std::find(painted.begin(), painted.end(), path) != painted.end();
+      EXPECT_TRUE(listed || byLot) << screen << " opens with " << path << ", which is not painted ahead";
     }
   }
   std::error_code ignored;
