@@ -39,12 +39,6 @@ void SpritePainter::Request(const std::string& path, bool urgent) {
   changed_.notify_all();
 }
 
-bool SpritePainter::Holds(std::string_view path) const {
-  std::lock_guard lock(mutex_);
-  return finished_.count(path) > 0 || painting_.count(path) > 0 ||
-         std::find(queued_.begin(), queued_.end(), path) != queued_.end();
-}
-
 std::optional<std::pair<std::string, Bitmap>> SpritePainter::TakeFinished() {
   std::lock_guard lock(mutex_);
   if (finished_.empty()) return std::nullopt;

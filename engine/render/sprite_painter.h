@@ -38,8 +38,6 @@ class SpritePainter {
   // puts it before the pictures only wanted ahead.
   void Request(const std::string& path, bool urgent = false);
   float Density() const { return density_; }
-  // Whether the path is queued, being painted or waiting to be taken.
-  bool Holds(std::string_view path) const;
   // A picture the workers have finished, if any, with its path.
   std::optional<std::pair<std::string, Bitmap>> TakeFinished();
   // The picture of a held path, waiting for a worker that is painting it, or painted here when
@@ -52,7 +50,7 @@ class SpritePainter {
   const Resources& resources_;
   float density_;
   std::size_t mostWorkers_;
-  mutable std::mutex mutex_;
+  std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<std::string> queued_;
   std::set<std::string, std::less<>> painting_;

@@ -6,14 +6,22 @@
 
 namespace engine::sdl {
 
+namespace {
+
+// The pixels carry straight alpha, which is what SDL's blend mode expects.
+void BlendStraightAlpha(SDL_Texture* texture) {
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+}
+
+}  // namespace
+
 TextureHandle UploadPixels(SDL_Renderer* renderer, int width, int height, const void* pixels, int pitch) {
   TextureHandle texture(
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
   if (!texture) return nullptr;
   if (SDL_UpdateTexture(texture.get(), nullptr, pixels, pitch) != 0) return nullptr;
-  // The pixels carry straight alpha, which is what SDL's blend mode expects.
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  BlendStraightAlpha(texture.get());
   return texture;
 }
 
@@ -44,7 +52,7 @@ TextureView TextureCache::Sprite(std::string_view path) {
   if (it == sprites_.end()) it = Add(key);
   it->second.lastFrame = frame_;
   it->second.lastScreen = screen_;
-  it->second.onTrial = false;
+  it->second.stage = Entry::Stage::Drawn;
   return it->second.view;
 }
 
@@ -74,12 +82,15 @@ void TextureCache::FrameShown() {
 }
 
 void TextureCache::RequestUnlessHeld(const std::string& path, bool urgent) {
-  const bool arriving = std::any_of(arriving_.begin(), arriving_.end(), [&](const Arriving& a) { return a.path == path; });
-  if (sprites_.count(path) == 0 && !arriving) painter_->Request(path, urgent);
+  if (sprites_.count(path) == 0 && FindArriving(path) == arriving_.end()) painter_->Request(path, urgent);
+}
+
+std::vector<TextureCache::Arriving>::iterator TextureCache::FindArriving(const std::string& path) {
+  return std::find_if(arriving_.begin(), arriving_.end(), [&](const Arriving& a) { return a.path == path; });
 }
 
 std::unordered_map<std::string, TextureCache::Entry>::iterator TextureCache::Add(const std::string& path) {
-  const auto arriving = std::find_if(arriving_.begin(), arriving_.end(), [&](const Arriving& a) { return a.path == path; });
+  const auto arriving = FindArriving(path);
   if (arriving != arriving_.end()) {
     UploadRows(arriving->bitmap, arriving->entry, arriving->rowsUp, arriving->bitmap.height);
     Entry entry = std::move(arriving->entry);
@@ -99,18 +110,13 @@ std::unordered_map<std::string, TextureCache::Entry>::iterator TextureCache::Kee
 }
 
 void TextureCache::ScreenChanged() {
-  for (auto it = sprites_.begin(); it != sprites_.end();) {
-    const auto next = std::next(it);
-    if (it->second.lastScreen < screen_) Forget(it);
-    it = next;
-  }
+  ForgetWhere([this](const Entry& entry) { return entry.lastScreen < screen_; });
   ++screen_;
   screenFirstFrame_ = frame_;
   // What was painted for this screen counts as shown on it: it goes with the screen after.
   for (auto& [path, entry] : sprites_) {
-    if (!entry.ahead) continue;
-    entry.ahead = false;
-    entry.onTrial = true;
+    if (entry.stage != Entry::Stage::Ahead) continue;
+    entry.stage = Entry::Stage::OnTrial;
     entry.lastScreen = screen_;
   }
 }
@@ -121,16 +127,15 @@ void TextureCache::FrameDrawn() {
   // Painted on the chance that the screen would open with it (the tutorial's offer opens the lobby
   // only on the first launch): a screen that has not drawn it in its first second lets it go.
   if (frame_ == screenFirstFrame_ + kRecentFrames) {
-    for (auto it = sprites_.begin(); it != sprites_.end();) {
-      const auto next = std::next(it);
-      if (it->second.onTrial) Forget(it);
-      it = next;
-    }
+    ForgetWhere([](const Entry& entry) { return entry.stage == Entry::Stage::OnTrial; });
   }
   if (bytes_ > budget_) {
     std::vector<std::unordered_map<std::string, Entry>::iterator> idle;
     for (auto it = sprites_.begin(); it != sprites_.end(); ++it) {
-      if (it->second.lastFrame + kRecentFrames <= frame_ && it->second.bytes > 0 && !it->second.ahead) idle.push_back(it);
+      if (it->second.lastFrame + kRecentFrames <= frame_ && it->second.bytes > 0 &&
+          it->second.stage != Entry::Stage::Ahead) {
+        idle.push_back(it);
+      }
     }
     std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) {
       if (a->second.lastScreen != b->second.lastScreen) return a->second.lastScreen < b->second.lastScreen;
@@ -160,7 +165,7 @@ void TextureCache::UploadAhead() {
     allowance -= std::min(allowance, static_cast<std::size_t>(next.rowsUp - before) * rowBytes);
     if (!done) break;
     auto kept = Keep(next.path, std::move(next.entry));
-    kept->second.ahead = true;
+    kept->second.stage = Entry::Stage::Ahead;
     arriving_.erase(arriving_.begin());
   }
 }
@@ -182,9 +187,7 @@ bool TextureCache::UploadRows(const Bitmap& bitmap, Entry& entry, int& rowsUp, i
   }
   rowsUp += count;
   if (rowsUp < bitmap.height) return false;
-  // The pixels carry straight alpha, which is what SDL's blend mode expects.
-  SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+  BlendStraightAlpha(entry.texture.get());
   entry.view = {entry.texture.get(), ids_.Next(), bitmap.width, bitmap.height, Opaque(bitmap)};
   entry.bytes = static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height) * 4;
   return true;

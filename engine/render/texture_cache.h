@@ -90,8 +90,9 @@ class TextureCache {
     std::size_t bytes = 0;
     unsigned long long lastFrame = 0;
     unsigned long long lastScreen = 0;
-    bool ahead = false;  // painted for a coming screen: the budget spares it until the screen change
-    bool onTrial = false;  // painted for the screen now up, which has not drawn it yet
+    // Painted ahead for a coming screen (the budget spares it until that screen comes), then on
+    // trial while that screen has not drawn it, then drawn.
+    enum class Stage { Drawn, Ahead, OnTrial } stage = Stage::Drawn;
   };
   // A picture painted ahead whose rows are going up.
   struct Arriving {
@@ -110,7 +111,17 @@ class TextureCache {
   void UploadAhead();
   // Hands the path to the painters unless the cache has it or its rows are going up.
   void RequestUnlessHeld(const std::string& path, bool urgent);
+  std::vector<Arriving>::iterator FindArriving(const std::string& path);
   void Forget(std::unordered_map<std::string, Entry>::iterator it);
+  // Forgets every entry for which `drop` holds.
+  template <typename Predicate>
+  void ForgetWhere(Predicate drop) {
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+      const auto next = std::next(it);
+      if (drop(it->second)) Forget(it);
+      it = next;
+    }
+  }
 
   SDL_Renderer* renderer_;
   const Resources& resources_;
