@@ -189,11 +189,11 @@ Hand OtherHand(const Position& p, const std::vector<int>& order) {
   return other;
 }
 
-// Splits the unseen cards of a world into the other hand, the face-down middle cards and the rest,
-// which later hands will be dealt from.
+// Splits the unseen cards of a world into the other hand (`other`, its first cards), the face-down
+// middle cards and the rest, which later hands will be dealt from.
 void PlayWorld(const Position& p, const ExpertView& view, const std::vector<int>& throws,
-               const std::vector<int>& order, double weight, std::uint64_t seed, std::vector<double>& totals) {
-  const Hand other = OtherHand(p, order);
+               const std::vector<int>& order, const Hand& other, double weight, std::uint64_t seed,
+               std::vector<double>& totals) {
   std::array<int, expert::kRanks> pool = p.unseenRanks;
   int hiddenPoints = 0;
   const int placed = static_cast<int>(order.size()) - p.poolSize;
@@ -224,7 +224,8 @@ void PlayEveryWorld(const Position& p, const ExpertView& view, const std::vector
     for (int i = 0; i < n; ++i) {
       if (!taken[static_cast<std::size_t>(i)]) order.push_back(p.unseen[static_cast<std::size_t>(i)]);
     }
-    PlayWorld(p, view, throws, order, FitWeight(p.Misfits(OtherHand(p, order))), ++seed, totals);
+    const Hand other = OtherHand(p, order);
+    PlayWorld(p, view, throws, order, other, FitWeight(p.Misfits(other)), ++seed, totals);
     int i = k - 1;
     while (i >= 0 && pick[static_cast<std::size_t>(i)] == n - k + i) --i;
     if (i < 0) break;
@@ -300,19 +301,21 @@ void PlaySampledWorlds(const Position& p, const ExpertView& view, const std::vec
   expert::Draws draws(static_cast<std::uint64_t>(random.Range(1, std::numeric_limits<int>::max())));
   for (int played = 0; played < worlds; ++played) {
     // Drawn again while it fits the other side's throws badly, so it is kept with the chance it fits.
+    Hand other;
     for (int draw = 0; draw <= kRedraws; ++draw) {
       for (int i = 0; i < dealt; ++i) {
         const int j = i + draws.Below(n - i);
         std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(j)]);
       }
-      const int misfits = p.Misfits(OtherHand(p, order));
+      other = OtherHand(p, order);
+      const int misfits = p.Misfits(other);
       if (misfits == 0 || draws.Unit() < FitWeight(misfits)) break;
     }
     const std::uint64_t seed = draws.Next();
     running.clear();
     for (std::size_t t : race.Running()) running.push_back(throws[t]);
     world.assign(running.size(), 0.0);
-    PlayWorld(p, view, running, order, 1.0, seed, world);
+    PlayWorld(p, view, running, order, other, 1.0, seed, world);
     race.Add(world);
     if (played + 1 >= kFewestWorlds && race.Settled()) break;
   }
