@@ -5,6 +5,11 @@
 
 namespace engine {
 
+namespace {
+// How long `loops` loops of `duration` take; a count under two is one loop.
+float LengthOfLoops(float duration, int loops) { return loops > 1 ? duration * static_cast<float>(loops) : duration; }
+}  // namespace
+
 // Inlined: a running tween comes here every frame.
 template <class Kind>
 [[gnu::always_inline]] inline void Tween::ApplyAtAs(Kind& self, float elapsed) {
@@ -15,10 +20,7 @@ template <class Kind>
   self.Apply(ApplyEase(tween.ease_, t));
 }
 
-float Tween::LengthInSequence() const {
-  const float duration = std::max(Duration(), 0.f);
-  return loops_ > 1 ? duration * static_cast<float>(loops_) : duration;
-}
+float Tween::LengthInSequence() const { return LengthOfLoops(std::max(Duration(), 0.f), loops_); }
 
 void Tween::TurnLoop(bool forward) {
   loop_ += forward ? 1 : -1;
@@ -71,7 +73,7 @@ void Tween::SeekAs(Kind& self, float time, bool jump) {
     self.Startup();
   }
   const float duration = std::max(self.Duration(), 0.f);
-  const float length = tween.loops_ > 1 ? duration * static_cast<float>(tween.loops_) : duration;
+  const float length = LengthOfLoops(duration, tween.loops_);
   time = std::clamp(time, 0.f, length);
   const int lastLoop = std::max(tween.loops_, 1) - 1;
   // With a single loop (most tweens) there is no loop to work out.

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,12 @@ namespace engine::sdl {
 
 inline constexpr int kReferenceWidth = 1080;
 inline constexpr int kReferenceHeight = 1920;
+
+// Device pixels per reference pixel on an output of `width` x `height`, the reference screen
+// letterboxed into it.
+inline float DensityFor(int width, int height) {
+  return std::min(static_cast<float>(width) / kReferenceWidth, static_cast<float>(height) / kReferenceHeight);
+}
 
 // World units (origin at the centre, y up) to reference pixels (origin top left, y down), and back.
 SDL_FPoint ToReferencePixels(Vec2 world);

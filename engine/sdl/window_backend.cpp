@@ -103,8 +103,7 @@ WindowBackend::WindowBackend(Engine& engine, WindowOptions options) : engine_(en
                      std::to_string(outputWidth) + "x" + std::to_string(outputHeight));
   }
   // Pictures are made for the letterboxed screen as big as the window shows it.
-  const float density = std::min(static_cast<float>(outputWidth) / kReferenceWidth,
-                                 static_cast<float>(outputHeight) / kReferenceHeight);
+  const float density = DensityFor(outputWidth, outputHeight);
   scene_ = std::make_unique<SceneRenderer>(renderer_.get(), engine_.GetResources(), log, density, true, std::move(early));
   kept_.emplace(renderer_.get());
   // Only presses count as taps; motion and releases would just wake the loop.

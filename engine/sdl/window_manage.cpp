@@ -50,7 +50,7 @@ float WindowBackend::LikelyDensity(const WindowOptions& options) const {
     width = stored->width;
     height = stored->height;
   }
-  return std::min(static_cast<float>(width) / kReferenceWidth, static_cast<float>(height) / kReferenceHeight);
+  return DensityFor(width, height);
 }
 
 void WindowBackend::SetIcon(const std::string& sprite) {
@@ -127,7 +127,7 @@ void WindowBackend::MatchDensity() {
   if (!scene_) return;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
-  const float density = std::min(static_cast<float>(w) / kReferenceWidth, static_cast<float>(h) / kReferenceHeight);
+  const float density = DensityFor(w, h);
   const float ratio = density / scene_->Density();
   if (density <= 0 || (ratio <= kDensitySlack && ratio >= 1 / kDensitySlack)) return;
   scene_ = std::make_unique<SceneRenderer>(renderer_.get(), engine_.GetResources(), engine_.GetLog(), density, true);
