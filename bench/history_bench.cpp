@@ -6,7 +6,9 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/log.h"
@@ -16,11 +18,25 @@
 
 namespace {
 
-// A store file whose history holds `rows` rows, written in one go.
-std::filesystem::path History(std::size_t rows) {
-  const auto folder = std::filesystem::temp_directory_path() / "pisti-bench-history";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+// A fresh folder of its own under the system's temporary folder, so that two runs side by side (or a
+// folder another user left behind) never share a store; removed with the benchmark's history.
+struct TemporaryFolder {
+  TemporaryFolder() {
+    std::string name = (std::filesystem::temp_directory_path() / "pisti-bench-history-XXXXXX").string();
+    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder: " + name);
+    path = name;
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  std::filesystem::path path;
+};
+
+// A store file in `folder` whose history holds `rows` rows, written in one go.
+std::filesystem::path History(const std::filesystem::path& folder, std::size_t rows) {
   const auto file = folder / "preferences.db";
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);
@@ -40,7 +56,8 @@ std::filesystem::path History(std::size_t rows) {
 
 struct OpenHistory {
   explicit OpenHistory(std::size_t rows = game::MatchHistory::kMaxRows)
-      : store(engine::OpenPreferences(History(rows), log)), history(*store, log) {}
+      : store(engine::OpenPreferences(History(folder.path, rows), log)), history(*store, log) {}
+  TemporaryFolder folder;
   engine::Log log;
   std::unique_ptr<engine::PreferenceStore> store;
   game::MatchHistory history;

@@ -15,21 +15,16 @@ trap 'kill "${pid:-0}" "${xvfb:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 start_xvfb "$work" 1200x2000x24
 seconds=$((minutes * 60))
-{
-  printf 'wait 2.5\ntap LogoutNo\nwait 1\ntap PlayButton\n'
-  for _ in $(seq $((seconds / 2))); do printf 'wait 2\ntap NewDeckButton\ntap PlayAgainButton\ntap AdCloseButton\n'; done
-  printf 'quit\n'
-} >"$work/evening.txt"
+whole_matches_script "$work/evening.txt" "$seconds"
 "$pisti" --size "$size" --autoplay greedy --seed 3 --data-dir "$work/data" --script "$work/evening.txt" >/dev/null 2>&1 &
 pid=$!
-played() { sqlite3 "$work/data/preferences.db" 'select count(*) from matches' 2>/dev/null || echo 0; }
 # One line a sample: seconds, matches finished, resident KB, VmHWM KB.
 : >"$work/samples"
 elapsed=0
 while kill -0 "$pid" 2>/dev/null; do
   rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
   hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
-  [ -n "$rss" ] && echo "$elapsed $(played) $rss $hwm" >>"$work/samples"
+  [ -n "$rss" ] && echo "$elapsed $(matches_played "$work/data") $rss $hwm" >>"$work/samples"
   sleep 15
   elapsed=$((elapsed + 15))
 done
