@@ -1,39 +1,21 @@
 #include "app/flags.h"
 
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <charconv>
+#include <functional>
 
 namespace app {
 
 namespace {
+
 template <class T>
 bool ParseInteger(const std::string& text, T& out) {
   if (text.empty()) return false;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
   return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
-
-// Walks the arguments; `value` takes the next one for flags that need it.
-class Args {
- public:
-  explicit Args(const std::vector<std::string>& args) : args_(args) {}
-  bool Next(std::string& flag) {
-    if (i_ >= args_.size()) return false;
-    flag = args_[i_++];
-    return true;
-  }
-  bool Value(const std::string& flag, std::string& out, std::string& error) {
-    if (i_ >= args_.size()) {
-      error = "flag " + flag + " needs a value";
-      return false;
-    }
-    out = args_[i_++];
-    return true;
-  }
-
- private:
-  const std::vector<std::string>& args_;
-  std::size_t i_ = 0;
-};
 
 bool ParseSize(const std::string& text, int& w, int& h) {
   const auto x = text.find('x');
@@ -42,138 +24,191 @@ bool ParseSize(const std::string& text, int& w, int& h) {
          w <= 8192 && h <= 8192;
 }
 
-std::nullopt_t BadValue(std::string& error, const std::string& flag, const std::string& value,
-                        const std::string& expected) {
-  error = "bad value '" + value + "' for " + flag + " (expected " + expected + ")";
-  return std::nullopt;
-}
-
 constexpr const char* kDealExpected = "a match number from 0 to 1073741823, or a deal code such as 7KQ-2MZ";
-}  // namespace
 
-std::optional<GameOptions> ParseGameFlags(const std::vector<std::string>& args, std::string& error) {
-  GameOptions o;
-  Args it(args);
-  std::string flag, v;
-  while (it.Next(flag)) {
-    if (flag == "--headless") {
-      o.headless = true;
-    } else if (flag == "--version") {
-      o.version = true;
-    } else if (flag == "--help" || flag == "-h") {
-      o.help = true;
-    } else if (flag == "--data-dir" || flag == "--device-language" || flag == "--seed" || flag == "--deal" ||
-               flag == "--script" ||
-               flag == "--trace" || flag == "--size" || flag == "--autoplay" || flag == "--export-art") {
-      if (!it.Value(flag, v, error)) return std::nullopt;
-      if (flag == "--data-dir") {
-        if (v.empty()) return BadValue(error, flag, v, "a folder");
-        o.dataDir = v;
-      } else if (flag == "--device-language") {
-        o.deviceLanguage = v;
-      } else if (flag == "--seed") {
-        std::uint64_t seed = 0;
-        if (!ParseInteger(v, seed)) return BadValue(error, flag, v, "a whole number");
-        o.seed = seed;
-      } else if (flag == "--deal") {
-        o.deal = game::ParseMatchNumber(v);
-        if (!o.deal) return BadValue(error, flag, v, kDealExpected);
-      } else if (flag == "--script") {
-        if (v.empty()) return BadValue(error, flag, v, "a file or -");
-        o.script = v;
-      } else if (flag == "--trace") {
-        if (v.empty()) return BadValue(error, flag, v, "a file");
-        o.trace = v;
-      } else if (flag == "--size") {
-        if (!ParseSize(v, o.width, o.height)) return BadValue(error, flag, v, "WIDTHxHEIGHT, e.g. 540x960");
-        o.sizeAsked = true;
-      } else if (flag == "--autoplay") {
-        if (v != "random" && v != "greedy") return BadValue(error, flag, v, "random or greedy");
-        o.autoplay = v;
-      } else {
-        if (v.empty()) return BadValue(error, flag, v, "a folder");
-        o.exportArt = v;
-      }
-    } else {
-      error = "unknown flag '" + flag + "'";
-      return std::nullopt;
-    }
-  }
-  return o;
+// A flag that takes one value. `take` returns false when the value is no good; the message then
+// names the flag, the value and what it expects.
+void ValueFlag(CLI::App& cli, const std::string& flag, const std::string& valueName, const std::string& help,
+               const std::string& expected, std::function<bool(const std::string&)> take) {
+  cli.add_option_function<std::string>(
+         flag,
+         [flag, expected, take = std::move(take)](const std::string& value) {
+           if (!take(value)) throw CLI::ValidationError(flag, "bad value '" + value + "' (expected " + expected + ")");
+         },
+         help)
+      ->type_name(valueName);
 }
 
-std::optional<SimOptions> ParseSimFlags(const std::vector<std::string>& args, std::string& error) {
-  SimOptions o;
-  Args it(args);
-  std::string flag, v;
-  bool haveMatches = false;
-  while (it.Next(flag)) {
-    if (flag == "--help" || flag == "-h") {
-      o.help = true;
-      continue;
-    }
-    if (flag != "--matches" && flag != "--seed" && flag != "--deal" && flag != "--difficulty" && flag != "--length" &&
-        flag != "--player" && flag != "--trace" && flag != "--data-dir") {
-      error = "unknown flag '" + flag + "'";
-      return std::nullopt;
-    }
-    if (!it.Value(flag, v, error)) return std::nullopt;
-    if (flag == "--matches") {
-      if (!ParseInteger(v, o.matches) || o.matches < 1) return BadValue(error, flag, v, "a whole number from 1");
-      haveMatches = true;
-    } else if (flag == "--seed") {
-      std::uint64_t seed = 0;
-      if (!ParseInteger(v, seed)) return BadValue(error, flag, v, "a whole number");
-      o.seed = seed;
-    } else if (flag == "--deal") {
-      o.deal = game::ParseMatchNumber(v);
-      if (!o.deal) return BadValue(error, flag, v, kDealExpected);
-    } else if (flag == "--difficulty") {
-      if (v != "0" && v != "1" && v != "2") return BadValue(error, flag, v, "0, 1 or 2");
-      o.difficulty = v[0] - '0';
-    } else if (flag == "--length") {
-      if (v != "51" && v != "101") return BadValue(error, flag, v, "51 or 101");
-      o.length = v;
-    } else if (flag == "--player") {
-      if (v != "random" && v != "greedy" && v != "expert") return BadValue(error, flag, v, "random, greedy or expert");
-      o.player = v;
-    } else if (flag == "--trace") {
-      if (v.empty()) return BadValue(error, flag, v, "a file");
-      o.trace = v;
-    } else {
-      if (v.empty()) return BadValue(error, flag, v, "a folder");
-      o.dataDir = v;
-    }
+template <class T>
+bool TakeInteger(const std::string& v, std::optional<T>& out) {
+  T n{};
+  if (!ParseInteger(v, n)) return false;
+  out = n;
+  return true;
+}
+
+bool TakeNonEmpty(const std::string& v, std::optional<std::filesystem::path>& out) {
+  if (v.empty()) return false;
+  out = v;
+  return true;
+}
+
+bool TakeDeal(const std::string& v, std::optional<game::MatchNumber>& out) {
+  out = game::ParseMatchNumber(v);
+  return out.has_value();
+}
+
+void Describe(CLI::App& cli, const std::string& version) {
+  cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  cli.get_formatter()->column_width(30);
+  cli.set_help_flag("-h,--help", "print this help and exit");
+  // Answered before anything is required, so `pisti-sim --version` needs no --matches.
+  cli.set_version_flag("--version", version, "print the version (" + version + ") and exit");
+}
+
+void DeclareGameFlags(CLI::App& cli, GameOptions& o) {
+  Describe(cli, PISTI_VERSION);
+  ValueFlag(cli, "--data-dir", "DIR", "persistent data folder (preferences, old score file)", "a folder",
+            [&o](const std::string& v) { return TakeNonEmpty(v, o.dataDir); });
+  ValueFlag(cli, "--device-language", "LANG",
+            "the system language as the device reports it (tr, tr_TR.UTF-8, en_US, ...)", "a language",
+            [&o](const std::string& v) {
+              o.deviceLanguage = v;
+              return true;
+            });
+  ValueFlag(cli, "--seed", "N", "seed of the random source: the same seed and inputs give the same game",
+            "a whole number", [&o](const std::string& v) { return TakeInteger(v, o.seed); });
+  ValueFlag(cli, "--deal", "N", "the first match deals the deals of match number N (or its deal code)",
+            kDealExpected, [&o](const std::string& v) { return TakeDeal(v, o.deal); });
+  cli.add_flag("--headless", o.headless, "no window and no sound; fixed 1/60 s frames as fast as possible");
+  ValueFlag(cli, "--script", "FILE", "drive the game from a script (- for standard input)", "a file or -",
+            [&o](const std::string& v) {
+              if (v.empty()) return false;
+              o.script = v;
+              return true;
+            });
+  ValueFlag(cli, "--trace", "FILE", "write game events as JSON lines", "a file",
+            [&o](const std::string& v) { return TakeNonEmpty(v, o.trace); });
+  ValueFlag(cli, "--size", "WxH", "window size (default 540x960, from 64x64 to 8192x8192)",
+            "WIDTHxHEIGHT, e.g. 540x960", [&o](const std::string& v) {
+              int w = 0, h = 0;
+              if (!ParseSize(v, w, h)) return false;
+              o.width = w;
+              o.height = h;
+              o.sizeAsked = true;
+              return true;
+            });
+  ValueFlag(cli, "--autoplay", "random|greedy", "the automatic player throws the player's cards", "random or greedy",
+            [&o](const std::string& v) {
+              if (v != "random" && v != "greedy") return false;
+              o.autoplay = v;
+              return true;
+            });
+  ValueFlag(cli, "--export-art", "DIR", "paint every sprite into DIR as PNG, then exit", "a folder",
+            [&o](const std::string& v) { return TakeNonEmpty(v, o.exportArt); });
+  cli.footer(
+      "A script has one command a line: wait SECONDS, waitfor NAME SECONDS, tap NAME, tap X Y, type TEXT,\n"
+      "key NAME, screenshot FILE.png, dump FILE.json, quit. Exit status: 0 done, 1 the game could not run\n"
+      "(already open, no window, an output not written), 2 a bad flag or script line.");
+}
+
+void DeclareSimFlags(CLI::App& cli, SimOptions& o) {
+  Describe(cli, PISTI_VERSION);
+  cli.add_option_function<std::string>(
+         "--matches",
+         [&o](const std::string& v) {
+           if (!ParseInteger(v, o.matches) || o.matches < 1)
+             throw CLI::ValidationError("--matches", "bad value '" + v + "' (expected a whole number from 1)");
+         },
+         "how many matches to play, back to back")
+      ->type_name("N")
+      ->required();
+  ValueFlag(cli, "--seed", "S", "seed of the random source: the same seed gives the same run", "a whole number",
+            [&o](const std::string& v) { return TakeInteger(v, o.seed); });
+  ValueFlag(cli, "--deal", "N", "every match deals the deals of match number N (or its deal code)", kDealExpected,
+            [&o](const std::string& v) { return TakeDeal(v, o.deal); });
+  ValueFlag(cli, "--difficulty", "0|1|2", "the opponent: 0 relaxed (default), 1 competitive, 2 expert (fair deals)",
+            "0, 1 or 2", [&o](const std::string& v) {
+              if (v != "0" && v != "1" && v != "2") return false;
+              o.difficulty = v[0] - '0';
+              return true;
+            });
+  ValueFlag(cli, "--length", "51|101", "the points a match is played to (default 51)", "51 or 101",
+            [&o](const std::string& v) {
+              if (v != "51" && v != "101") return false;
+              o.length = v;
+              return true;
+            });
+  ValueFlag(cli, "--player", "random|greedy|expert",
+            "the automatic player (default greedy); expert: the expert's play on what the player may know",
+            "random, greedy or expert", [&o](const std::string& v) {
+              if (v != "random" && v != "greedy" && v != "expert") return false;
+              o.player = v;
+              return true;
+            });
+  ValueFlag(cli, "--trace", "FILE", "write every match's events as JSON lines", "a file",
+            [&o](const std::string& v) { return TakeNonEmpty(v, o.trace); });
+  ValueFlag(cli, "--data-dir", "DIR", "keep the store in DIR (default: in memory, nothing kept)", "a folder",
+            [&o](const std::string& v) { return TakeNonEmpty(v, o.dataDir); });
+  cli.footer("Prints one JSON object with the counts. Exit status: 0 done, 1 the run failed, 2 a bad flag.");
+}
+
+// Runs the parser; help and version are answers, not errors.
+template <class Options>
+std::optional<Options> Parse(CLI::App& cli, Options& o, const std::vector<std::string>& args, std::string& error) {
+  std::vector<std::string> reversed(args.rbegin(), args.rend());  // the parser takes them last first
+  cli.allow_extras();  // so that the first one left over is named, as the person wrote it
+  try {
+    cli.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    o.help = true;
+    return o;
+  } catch (const CLI::CallForVersion&) {
+    o.version = true;
+    return o;
+  } catch (const CLI::ParseError& e) {
+    error = e.what();
+    return std::nullopt;
   }
-  if (!haveMatches && !o.help) {
-    error = "--matches N is required";
+  if (const auto left = cli.remaining(); !left.empty()) {
+    error = (left.front().starts_with("-") ? "unknown flag '" : "unexpected argument '") + left.front() + "'";
     return std::nullopt;
   }
   return o;
 }
 
+constexpr const char* kGameAbout = "Pişti, the Turkish fishing card game, against a computer opponent.";
+constexpr const char* kSimAbout =
+    "Plays many Pişti matches with no window through the game's own table and prints the counts.";
+
+}  // namespace
+
+std::optional<GameOptions> ParseGameFlags(const std::vector<std::string>& args, std::string& error) {
+  GameOptions o;
+  CLI::App cli(kGameAbout, "pisti");
+  DeclareGameFlags(cli, o);
+  return Parse(cli, o, args, error);
+}
+
+std::optional<SimOptions> ParseSimFlags(const std::vector<std::string>& args, std::string& error) {
+  SimOptions o;
+  CLI::App cli(kSimAbout, "pisti-sim");
+  DeclareSimFlags(cli, o);
+  return Parse(cli, o, args, error);
+}
+
 std::string GameUsage() {
-  return "usage: pisti [flags]\n"
-         "  --data-dir DIR          persistent data folder (preferences, old score file)\n"
-         "  --device-language LANG  the system language as the device reports it (tr, tr_TR.UTF-8, en_US, ...)\n"
-         "  --seed N                seed of the random source\n"
-         "  --deal N                the first match deals the deals of match number N (or deal code)\n"
-         "  --headless              no window and no sound; fixed 1/60 s frames as fast as possible\n"
-         "  --script FILE           drive the game from a script (- for standard input)\n"
-         "  --trace FILE            write game events as JSON lines\n"
-         "  --size WxH              window size (default 540x960)\n"
-         "  --autoplay random|greedy  the automatic player throws the player's cards\n"
-         "  --export-art DIR        paint every sprite into DIR as PNG, then exit\n"
-         "  --version, --help\n";
+  GameOptions o;
+  CLI::App cli(kGameAbout, "pisti");
+  DeclareGameFlags(cli, o);
+  return cli.help();
 }
 
 std::string SimUsage() {
-  return "usage: pisti-sim --matches N [--seed S] [--deal N] [--difficulty 0|1|2] [--length 51|101]\n"
-         "                 [--player random|greedy|expert] [--trace FILE] [--data-dir DIR]\n"
-         "  --deal N   every match deals the deals of match number N (or deal code)\n"
-         "  --difficulty 0|1|2  the bot: 0 relaxed, 1 competitive, 2 expert (fair deals)\n"
-         "  --player random|greedy|expert  the automatic player's policy (default greedy); expert is\n"
-         "                      the expert's own play, knowing only what the player may know\n";
+  SimOptions o;
+  CLI::App cli(kSimAbout, "pisti-sim");
+  DeclareSimFlags(cli, o);
+  return cli.help();
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
-// Command-line flags of `pisti` and `pisti-sim`. A bad flag or value is reported by name and the
-// program exits with status 2.
+// Command-line flags of `pisti` and `pisti-sim`. Both take `--flag value` and `--flag=value`, list
+// every flag under --help (-h) and tell their version under --version. A bad flag or value is
+// reported by name and the program exits with status 2.
 
 #include <cstdint>
 #include <filesystem>
@@ -37,13 +38,15 @@ struct SimOptions {
   std::string player = "greedy";
   std::optional<std::filesystem::path> trace;
   std::optional<std::filesystem::path> dataDir;
+  bool version = false;
   bool help = false;
 };
 
-// Both return nullopt with `error` set for a bad command line.
+// Both return nullopt with `error` set for a bad command line. `args` leaves out the program name.
 std::optional<GameOptions> ParseGameFlags(const std::vector<std::string>& args, std::string& error);
 std::optional<SimOptions> ParseSimFlags(const std::vector<std::string>& args, std::string& error);
 
+// The full help, one entry for every flag the parser knows.
 std::string GameUsage();
 std::string SimUsage();
 

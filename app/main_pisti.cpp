@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   std::string error;
   const auto options = app::ParseGameFlags(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {
-    std::fprintf(stderr, "pisti: %s\n%s", error.c_str(), app::GameUsage().c_str());
+    std::fprintf(stderr, "pisti: %s\nRun 'pisti --help' for every flag.\n", error.c_str());
     return 2;
   }
   if (options->help) {
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (options->headless && !options->script) {
-    std::fprintf(stderr, "pisti: --headless runs a --script\n%s", app::GameUsage().c_str());
+    std::fprintf(stderr, "pisti: --headless runs a --script\nRun 'pisti --help' for every flag.\n");
     return 2;
   }
 

@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "app/flags.h"
 #include "app/simulation.h"
+#include "engine/device.h"
 
 int main(int argc, char** argv) {
   // A file-size limit makes a write fail, which the store survives, instead of ending the program.
@@ -16,11 +17,15 @@ int main(int argc, char** argv) {
   std::string error;
   const auto options = app::ParseSimFlags(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {
-    std::fprintf(stderr, "pisti-sim: %s\n%s", error.c_str(), app::SimUsage().c_str());
+    std::fprintf(stderr, "pisti-sim: %s\nRun 'pisti-sim --help' for every flag.\n", error.c_str());
     return 2;
   }
   if (options->help) {
     std::fputs(app::SimUsage().c_str(), stdout);
+    return 0;
+  }
+  if (options->version) {
+    std::printf("pisti-sim %s\n", engine::AppVersion().c_str());
     return 0;
   }
   const app::SimResult result = app::Simulate(*options);

@@ -86,6 +86,27 @@ TEST(PistiBinary, BadFlagsExitWithStatusTwoAndNameTheFlag) {
   EXPECT_NE(sim.output.find("--matches"), std::string::npos);
 }
 
+TEST(PistiBinary, BothProgramsAnswerHelpAndVersionWithStatusZero) {
+  struct Case {
+    const char* binary;
+    const char* args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {PISTI_BINARY, "--version", "pisti " PISTI_VERSION "\n"},
+      {PISTI_SIM_BINARY, "--version", "pisti-sim " PISTI_VERSION "\n"},
+      {PISTI_BINARY, "-h", "--export-art DIR"},
+      {PISTI_BINARY, "--help", "--device-language LANG"},
+      {PISTI_SIM_BINARY, "-h", "--matches N"},
+      {PISTI_SIM_BINARY, "--help", "--player random|greedy|expert"},
+  };
+  for (const Case& c : cases) {
+    const auto run = RunCommand(std::string(c.binary) + " " + c.args);
+    EXPECT_EQ(run.status, 0) << c.binary << " " << c.args << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << c.binary << " " << c.args << "\n" << run.output;
+  }
+}
+
 TEST(PistiBinary, ExportsEveryKnownSpriteAsPng) {
   ScratchDir dir;
   const auto run = RunCommand(std::string(PISTI_BINARY) + " --export-art " + Quote(dir / "art"));
