@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/match/card_code.h"
+#include "game/model/card_code.h"
 #include "game/core/player_prefs.h"
-#include "game/match/rules.h"
+#include "game/model/rules.h"
 #include "game/match/turn_rules.h"
 #include "game/opponent/expert_view.h"
 

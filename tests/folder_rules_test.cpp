@@ -65,8 +65,14 @@ bool AssemblesEverything(std::string_view from, std::string_view to) {
   return false;
 }
 
+// The match model is the bottom of the game: every folder of the game, the app and the benchmarks
+// build on it, and it builds on nothing of the game, the scene or SDL (see ModelIncludes below).
+bool IsModel(std::string_view folder) { return folder == "game/model"; }
+
 bool Allowed(std::string_view from, std::string_view to) {
   if (from == to) return true;
+  if (IsModel(from)) return to == "engine";
+  if (IsModel(to)) return from.starts_with("game/") || from == "app" || from == "bench";
   if (AssemblesEverything(from, to)) return true;
   for (std::string_view subsystem : kGameSubsystems) {
     if (from == subsystem && (to == "engine" || to == "game/core")) return true;
@@ -152,10 +158,33 @@ TEST(FolderRulesTest, WrongWayIncludesAreCaughtAndTheLayersBelowAreOpen) {
       {{"game/screens/game_screen.cpp", "game/tutorial/card_tutorial.h"}, true},
       {{"engine/sdl/window_backend.h", "engine/render/scene_renderer.h"}, true},
       {{"app/main_pisti.cpp", "engine/sdl/window_backend.h"}, true},
+      {{"game/match/table_deck.cpp", "game/model/rules.h"}, true},  // everything builds on the model
+      {{"game/core/app_state.h", "game/model/card.h"}, true},
+      {{"app/simulation.cpp", "game/model/match.h"}, true},
+      {{"game/model/match.cpp", "game/core/app_state.h"}, false},  // the model builds on no other folder
+      {{"game/model/deal.cpp", "game/match/turn_rules.h"}, false},
+      {{"engine/random.cpp", "game/model/card.h"}, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WrongWayIncludes({c.include}).empty(), c.allowed) << c.include.file << " -> " << c.include.include;
   }
+}
+
+// The model is pure: the standard library, the engine's random source and its own headers, nothing
+// else, so it can be copied, searched and run without a scene, a screen or a window.
+TEST(FolderRulesTest, ModelIncludesOnlyTheStandardLibraryAndTheRandomSource) {
+  const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path();
+  std::vector<std::string> wrong;
+  std::size_t seen = 0;
+  for (const Include& i : IncludesUnder(root)) {
+    if (FolderOf(i.file) != "game/model") continue;
+    ++seen;
+    if (i.include != "engine/random.h" && !i.include.starts_with("game/model/")) {
+      wrong.push_back(i.file + " includes " + i.include);
+    }
+  }
+  EXPECT_GT(seen, 0u) << "no model sources found under " << root;
+  EXPECT_TRUE(wrong.empty()) << Joined(wrong);
 }
 
 }  // namespace

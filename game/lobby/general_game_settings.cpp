@@ -8,7 +8,7 @@
 #include "engine/utf8.h"
 #include "game/core/popup.h"
 #include "game/lobby/landing_page_manager.h"
-#include "game/match/deal.h"
+#include "game/model/deal.h"
 #include "game/profile/avatars.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "game/lobby/general_game_settings.h"
-#include "game/match/deal.h"
+#include "game/model/deal.h"
 #include "game/profile/player_profile_manager.h"
 
 namespace game {

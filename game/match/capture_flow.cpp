@@ -1,8 +1,8 @@
 #include "game/match/capture_flow.h"
 
 #include "game/core/sound_manager.h"
-#include "game/match/card_code.h"
-#include "game/match/rules.h"
+#include "game/model/card_code.h"
+#include "game/model/rules.h"
 #include "game/match/score_manager.h"
 #include "game/table/pisti_animation.h"
 #include "game/table/table_layout.h"

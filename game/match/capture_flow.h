@@ -9,7 +9,7 @@
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "game/core/game_controller.h"
-#include "game/match/rules.h"
+#include "game/model/rules.h"
 #include "game/match/turn_rules.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // DealManager: one complete deal of a fresh, shuffled deck.
 
 #include "game/core/game_controller.h"
-#include "game/match/deal.h"
+#include "game/model/deal.h"
 
 namespace game {
 
@@ -12,8 +12,7 @@ class DealManager : public GameController {
   void DealDeck();
   void PickTurnCards();
 
-  Codes deck;      // undealt cards of the current deal
-  Codes jackList;  // jacks waiting for a player-friendly deal; starts unshuffled
+  JackList jackList;  // jacks waiting for a player-friendly deal; starts unshuffled
 };
 
 }  // namespace game

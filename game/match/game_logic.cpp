@@ -3,7 +3,7 @@
 #include "game/match/deal_manager.h"
 #include "game/match/deck_end_manager.h"
 #include "game/match/deck_manager.h"
-#include "game/match/rules.h"
+#include "game/model/rules.h"
 #include "game/services/ad_rules.h"
 #include "game/services/ads_manager.h"
 #include "game/table/end_game_manager.h"

@@ -7,7 +7,8 @@
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "game/core/game_controller.h"
-#include "game/match/rules.h"
+#include "game/match/table_looks.h"
+#include "game/model/rules.h"
 
 namespace game {
 

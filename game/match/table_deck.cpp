@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/invariant.h"
-#include "game/match/deal.h"
-#include "game/match/rules.h"
+#include "game/model/deal.h"
+#include "game/match/table_looks.h"
 #include "game/match/table_invariants.h"
 #include "game/table/table_layout.h"
 

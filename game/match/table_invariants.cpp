@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "game/match/card_code.h"
+#include "game/model/card_code.h"
 
 namespace game {
 

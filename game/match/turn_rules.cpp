@@ -1,5 +1,7 @@
 #include "game/match/turn_rules.h"
 
+#include <algorithm>
+
 namespace game {
 
 bool TableTakesTouch(const TableState& table, const std::string& playerTurn) {
@@ -13,6 +15,21 @@ bool TableThrowsAtOnce(const TableState& table, const std::string& playerTurn) {
 bool PlayerMayThrowNow(const AppState& state) {
   return TableThrowsAtOnce(state.deck, state.turn.playerTurn) && !state.logic.gameEnd &&
          !state.deck.playerTurnCards.empty();
+}
+
+namespace {
+// The first four codes of a side's list, or all of them when it holds fewer.
+Codes FrontHand(const Codes& cardList) {
+  constexpr std::size_t kHand = 4;
+  const auto count = static_cast<std::ptrdiff_t>(std::min(kHand, cardList.size()));
+  return {cardList.begin(), cardList.begin() + count};
+}
+}  // namespace
+
+void PickTurnCards(const Codes& playerCardList, const Codes& opponentCardList, Codes& playerTurnCards,
+                   Codes& opponentTurnCards) {
+  playerTurnCards = FrontHand(playerCardList);
+  opponentTurnCards = FrontHand(opponentCardList);
 }
 
 void PassTurn(std::string& playerTurn) {

@@ -18,6 +18,10 @@ bool TableThrowsAtOnce(const TableState& table, const std::string& playerTurn);
 // decided and the player holds a card. The automatic player and the tests ask this.
 bool PlayerMayThrowNow(const AppState& state);
 
+// The next hand of each side: the first four codes of each list (fewer when a list is shorter).
+void PickTurnCards(const Codes& playerCardList, const Codes& opponentCardList, Codes& playerTurnCards,
+                   Codes& opponentTurnCards);
+
 // Passes the turn from "1" to "2" and back; "0" (nobody) stays.
 void PassTurn(std::string& playerTurn);
 

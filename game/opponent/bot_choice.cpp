@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/match/card_code.h"
+#include "game/model/card_code.h"
 
 namespace game {
 

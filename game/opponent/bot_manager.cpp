@@ -1,8 +1,8 @@
 #include "game/opponent/bot_manager.h"
 
-#include "game/match/deal.h"
+#include "game/model/deal.h"
 #include "game/match/deck_manager.h"
-#include "game/match/rules.h"
+#include "game/model/rules.h"
 #include "game/opponent/bot_choice.h"
 #include "game/opponent/expert_view.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "game/match/card_code.h"
+#include "game/model/card_code.h"
 #include "game/opponent/expert_search.h"
 
 namespace game {

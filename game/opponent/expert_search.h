@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/match/rules.h"
+#include "game/model/rules.h"
 
 namespace game::expert {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/core/sound_manager.h"
-#include "game/match/rules.h"
+#include "game/match/table_looks.h"
 #include "game/match/score_manager.h"
 #include "game/match/table_deck.h"
 

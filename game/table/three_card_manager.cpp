@@ -1,7 +1,7 @@
 #include "game/table/three_card_manager.h"
 
 #include "game/match/deck_manager.h"
-#include "game/match/rules.h"
+#include "game/match/table_looks.h"
 
 namespace game {
 

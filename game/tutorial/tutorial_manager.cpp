@@ -1,7 +1,7 @@
 #include "game/tutorial/tutorial_manager.h"
 
 #include "engine/invariant.h"
-#include "game/match/deal.h"
+#include "game/match/turn_rules.h"
 #include "game/match/table_invariants.h"
 #include "game/match/score_manager.h"
 #include "game/profile/player_profile_manager.h"

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "game/match/card_code.h"
-#include "game/match/rules.h"
+#include "game/model/card_code.h"
+#include "game/model/rules.h"
 #include "json_lite.h"
 
 namespace e2e {

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "game/match/card_code.h"
-#include "game/match/deal.h"
-#include "game/match/rules.h"
+#include "game/model/card_code.h"
+#include "game/model/deal.h"
+#include "game/match/table_looks.h"
+#include "game/model/rules.h"
 
 namespace game {
 namespace {
@@ -24,8 +25,28 @@ TEST(CardRulesTest, CardValuesFollowTheTable) {
 
 TEST(CardRulesTest, DeckHoldsThirteenPoints) {
   int total = 0;
-  for (const std::string& code : GenerateDeck()) total += CardValue(code);
+  for (const Card card : GenerateDeck()) total += card.Points();
   EXPECT_EQ(total, 13);
+}
+
+// The card the rules use and the code the edges speak say the same of every card of the deck.
+TEST(CardRulesTest, CardsAndTheirCodesAgree) {
+  const DeckRow deck = GenerateDeck();
+  ASSERT_EQ(deck.size(), 52u);
+  for (const Card card : deck) {
+    const std::string code = CodeOf(card);
+    SCOPED_TRACE(code);
+    EXPECT_EQ(CardOfCode(code), card);
+    EXPECT_EQ(card.Points(), CardValue(code));
+    EXPECT_EQ(card.IsJack(), IsJack(code));
+    for (const Card other : deck) EXPECT_EQ(SameRank(card, other), SameRank(code, CodeOf(other)));
+  }
+  EXPECT_EQ(CodeOf(deck.front()), "C01");
+  EXPECT_EQ(CodeOf(deck[21]), "D09");
+  EXPECT_EQ(CodeOf(deck.back()), "S13");
+  for (const char* notACard : {"", "C", "C00", "C14", "X05", "c05", "C5", "C051", "UNCard"}) {
+    EXPECT_FALSE(CardOfCode(notACard)) << notACard;
+  }
 }
 
 TEST(CardRulesTest, RankIsTheTwoCharactersAfterTheSuit) {

@@ -1,4 +1,4 @@
-#include "game/match/deal.h"
+#include "game/model/deal.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
 #include "engine/random.h"
-#include "game/match/card_code.h"
+#include "game/model/card_code.h"
+#include "game/model/card.h"
 
 namespace game {
 namespace {
@@ -19,6 +19,16 @@ using Codes = std::vector<std::string>;
 int JacksIn(const Codes& codes) {
   return static_cast<int>(
       std::count_if(codes.begin(), codes.end(), [](const std::string& c) { return IsJack(c); }));
+}
+
+// The fixture speaks codes, as the deal's tests were written; the deal itself deals cards.
+Codes FreshDeck() { return CodesOf(GenerateDeck()); }
+Codes InitialJacks() { return CodesOf(InitialJackList()); }
+template <class Row>
+Row RowOf(const Codes& codes) {
+  Row row;
+  for (const std::string& code : codes) row.push_back(*CardOfCode(code));
+  return row;
 }
 
 std::multiset<std::string> AsSet(const Codes& codes) { return {codes.begin(), codes.end()}; }
@@ -51,7 +61,19 @@ void ScriptKeepOrder(engine::Random& random, int size) {
 // One Game screen's deal lists: the jack list lives across deals, the rest is cleared per deal.
 class DealTest : public ::testing::Test {
  protected:
-  DealLists Lists() { return {deck, jackList, firstFourList, playerCardList, opponentCardList}; }
+  // Deals the fixture's lists of codes through the deal of cards and reads the result back as codes.
+  void Deal(bool fairDeals) {
+    DeckRow deckRow = RowOf<DeckRow>(deck);
+    JackList jacks = RowOf<JackList>(jackList);
+    MiddleFour middle = RowOf<MiddleFour>(firstFourList);
+    SideShare player = RowOf<SideShare>(playerCardList), opponent = RowOf<SideShare>(opponentCardList);
+    repeats += DealCards({deckRow, jacks, middle, player, opponent}, random, fairDeals);
+    deck = CodesOf(deckRow);
+    jackList = CodesOf(jacks);
+    firstFourList = CodesOf(middle);
+    playerCardList = CodesOf(player);
+    opponentCardList = CodesOf(opponent);
+  }
 
   void ClearDeal() {
     deck.clear();
@@ -63,9 +85,9 @@ class DealTest : public ::testing::Test {
   // What a new deal does: a fresh deck, shuffled, then dealt.
   void DealDeck() {
     ClearDeal();
-    deck = GenerateDeck();
+    deck = FreshDeck();
     Shuffle(deck, random);
-    DealCards(Lists(), random, log, false);
+    Deal(false);
   }
 
   // Deals a given deck order with the draws scripted up to `draws`; the rest come from the seed.
@@ -73,7 +95,7 @@ class DealTest : public ::testing::Test {
     ClearDeal();
     deck = order;
     random.Script(draws);
-    DealCards(Lists(), random, log, false);
+    Deal(false);
   }
 
   void ExpectCompleteDeal() {
@@ -85,17 +107,17 @@ class DealTest : public ::testing::Test {
     all.insert(all.end(), playerCardList.begin(), playerCardList.end());
     all.insert(all.end(), opponentCardList.begin(), opponentCardList.end());
     const std::set<std::string> distinct(all.begin(), all.end());
-    const Codes fresh = GenerateDeck();
+    const Codes fresh = FreshDeck();
     ASSERT_EQ(distinct, std::set<std::string>(fresh.begin(), fresh.end()));
   }
 
-  Codes deck, jackList = InitialJackList(), firstFourList, playerCardList, opponentCardList;
+  Codes deck, jackList = InitialJacks(), firstFourList, playerCardList, opponentCardList;
   engine::Random random;
-  engine::Log log;
+  int repeats = 0;  // deals dealt again for a deck that was not whole
 };
 
 TEST_F(DealTest, GeneratedDeckIsSuitMajor) {
-  const Codes deck52 = GenerateDeck();
+  const Codes deck52 = FreshDeck();
   ASSERT_EQ(deck52.size(), 52u);
   EXPECT_EQ(deck52.front(), "C01");
   EXPECT_EQ(deck52[12], "C13");
@@ -107,25 +129,25 @@ TEST_F(DealTest, GeneratedDeckIsSuitMajor) {
 TEST_F(DealTest, EveryDealOverManySeedsSharesOutTheWholeDeck) {
   for (std::uint64_t seed = 1; seed <= 400; ++seed) {
     random.Seed(seed);
-    jackList = InitialJackList();
+    jackList = InitialJacks();
     for (int dealOfMatch = 0; dealOfMatch < 3; ++dealOfMatch) {
       DealDeck();
       ExpectCompleteDeal();
       if (HasFatalFailure()) return;
-      EXPECT_TRUE(jackList.empty() || AsSet(jackList) == AsSet(InitialJackList())) << "seed " << seed;
+      EXPECT_TRUE(jackList.empty() || AsSet(jackList) == AsSet(InitialJacks())) << "seed " << seed;
     }
   }
-  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(repeats, 0);
 }
 
 TEST_F(DealTest, FriendlyDealsNeverPutAJackInTheMiddle) {
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
     random.Seed(seed);
     ClearDeal();
-    deck = GenerateDeck();
+    deck = FreshDeck();
     Shuffle(deck, random);
     random.Script({static_cast<double>(seed % 90)});  // r of 0..89: friendly
-    DealCards(Lists(), random, log, false);
+    Deal(false);
     ExpectCompleteDeal();
     EXPECT_EQ(JacksIn(firstFourList), 0) << "seed " << seed;
   }
@@ -140,13 +162,13 @@ TEST_F(DealTest, DrawAGivesThePlayersShareOfTheJacks) {
   for (const Case& c : cases) {
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {
       random.Seed(seed);
-      jackList = InitialJackList();
+      jackList = InitialJacks();
       ClearDeal();
-      deck = GenerateDeck();
+      deck = FreshDeck();
       Shuffle(deck, random);
       const Codes shuffled = deck;
       random.Script({0, static_cast<double>(c.a)});
-      DealCards(Lists(), random, log, false);
+      Deal(false);
       ExpectCompleteDeal();
       if (HasFatalFailure()) return;
 
@@ -158,12 +180,12 @@ TEST_F(DealTest, DrawAGivesThePlayersShareOfTheJacks) {
       if (c.playerJacks < 0) {
         // No bias: the jacks stay where the shuffle put them and the jack list is untouched.
         EXPECT_EQ(AsSet(playerCardList), AsSet(Front(afterMiddle, 24))) << "a = " << c.a;
-        EXPECT_EQ(jackList, InitialJackList());
+        EXPECT_EQ(jackList, InitialJacks());
         continue;
       }
       // Bias: the player gets the first n jacks of the list and then the first 24 − n other cards.
       const auto n = static_cast<std::size_t>(c.playerJacks);
-      Codes expectedPlayer = Front(InitialJackList(), n);
+      Codes expectedPlayer = Front(InitialJacks(), n);
       const Codes otherCards = NonJacks(afterMiddle);
       expectedPlayer.insert(expectedPlayer.end(), otherCards.begin(),
                             otherCards.begin() + static_cast<long>(24 - n));
@@ -175,24 +197,24 @@ TEST_F(DealTest, DrawAGivesThePlayersShareOfTheJacks) {
 }
 
 TEST_F(DealTest, DrawRChoosesBetweenFriendlyAndPlainDeal) {
-  Codes jackFirst = GenerateDeck();
+  Codes jackFirst = FreshDeck();
   std::rotate(jackFirst.begin(), jackFirst.begin() + 9, jackFirst.begin() + 10);  // "C10" to the front
   ASSERT_EQ(jackFirst.front(), "C10");
 
   DealScripted(jackFirst, {89, 99});  // friendly, no jack bias
   ExpectCompleteDeal();
   EXPECT_EQ(firstFourList, (Codes{"C01", "C02", "C03", "C04"}));
-  EXPECT_EQ(jackList, InitialJackList());
+  EXPECT_EQ(jackList, InitialJacks());
 
   DealScripted(jackFirst, {90});  // plain
   ExpectCompleteDeal();
   EXPECT_EQ(firstFourList, (Codes{"C10", "C01", "C02", "C03"}));
   EXPECT_EQ(AsSet(playerCardList), AsSet(Front(Minus(jackFirst, Front(jackFirst, 4)), 24)));
-  EXPECT_EQ(jackList, InitialJackList());
+  EXPECT_EQ(jackList, InitialJacks());
 }
 
 TEST_F(DealTest, PlainDealsMayPutJacksInTheMiddle) {
-  Codes jacksFirst = GenerateDeck();
+  Codes jacksFirst = FreshDeck();
   std::stable_partition(jacksFirst.begin(), jacksFirst.end(), [](const std::string& c) { return IsJack(c); });
   DealScripted(jacksFirst, {90});
   ExpectCompleteDeal();
@@ -203,26 +225,26 @@ TEST_F(DealTest, PlainDealsMayPutJacksInTheMiddle) {
 // put them and the jack list is left alone; over many seeds the middle holds a jack about as often
 // as four cards from a shuffled deck do (28 in 100).
 TEST_F(DealTest, FairDealsAreAlwaysPlainDeals) {
-  Codes jacksFirst = GenerateDeck();
+  Codes jacksFirst = FreshDeck();
   std::stable_partition(jacksFirst.begin(), jacksFirst.end(), [](const std::string& c) { return IsJack(c); });
   ClearDeal();
   deck = jacksFirst;
   ScriptKeepOrder(random, 24);
   ScriptKeepOrder(random, 24);
-  DealCards(Lists(), random, log, true);
+  Deal(true);
   ExpectCompleteDeal();
   EXPECT_EQ(firstFourList, Front(jacksFirst, 4));
   EXPECT_EQ(playerCardList, Front(Minus(jacksFirst, firstFourList), 24));
   EXPECT_EQ(random.ScriptedLeft(), 0u);
-  EXPECT_EQ(jackList, InitialJackList());
+  EXPECT_EQ(jackList, InitialJacks());
 
   int middlesWithAJack = 0;
   const int deals = 1000;
   for (int i = 0; i < deals; ++i) {
     ClearDeal();
-    deck = GenerateDeck();
+    deck = FreshDeck();
     Shuffle(deck, random);
-    DealCards(Lists(), random, log, true);
+    Deal(true);
     ExpectCompleteDeal();
     middlesWithAJack += JacksIn(firstFourList) > 0 ? 1 : 0;
   }
@@ -273,15 +295,15 @@ TEST_F(DealTest, FirstBiasedDealHandsOutJacksInListOrder) {
       {71, {"C10", "D10", "H10", "S10"}, {}},
   };
   for (const Case& c : cases) {
-    jackList = InitialJackList();
+    jackList = InitialJacks();
     random.Seed(5);
     ClearDeal();
-    deck = GenerateDeck();
+    deck = FreshDeck();
     Shuffle(deck, random);
     random.Script({0, static_cast<double>(c.a)});
     ScriptKeepOrder(random, 24);  // both hand lists keep the order they were dealt in
     ScriptKeepOrder(random, 24);
-    DealCards(Lists(), random, log, false);
+    Deal(false);
     ExpectCompleteDeal();
     EXPECT_EQ(Front(playerCardList, c.playerFront.size()), c.playerFront) << "a = " << c.a;
     EXPECT_EQ(Front(opponentCardList, c.opponentFront.size()), c.opponentFront) << "a = " << c.a;
@@ -301,18 +323,18 @@ TEST_F(DealTest, SecondBiasedDealRefillsAndShufflesTheJackList) {
       {"refill shuffle rotates", {0, 0, 0}, {"S10", "D10"}, {"H10", "C10"}},
   };
   for (const Case& c : cases) {
-    jackList = InitialJackList();
+    jackList = InitialJacks();
     random.Seed(9);
-    DealScripted(GenerateDeck(), {0, 0});  // first biased deal: 2 and 2, list emptied
+    DealScripted(FreshDeck(), {0, 0});  // first biased deal: 2 and 2, list emptied
     ASSERT_TRUE(jackList.empty());
 
     ClearDeal();
-    deck = GenerateDeck();
+    deck = FreshDeck();
     random.Script({0, 0});
     random.Script(c.refillDraws);
     ScriptKeepOrder(random, 24);
     ScriptKeepOrder(random, 24);
-    DealCards(Lists(), random, log, false);
+    Deal(false);
     ExpectCompleteDeal();
     EXPECT_EQ(Front(playerCardList, 2), c.playerJacks) << c.name;
     EXPECT_EQ(Front(opponentCardList, 2), c.opponentJacks) << c.name;
@@ -322,55 +344,31 @@ TEST_F(DealTest, SecondBiasedDealRefillsAndShufflesTheJackList) {
 
 TEST_F(DealTest, FriendlyDealWithoutBiasStillRefillsAnEmptyJackList) {
   jackList.clear();
-  DealScripted(GenerateDeck(), {0, 95});
+  DealScripted(FreshDeck(), {0, 95});
   ExpectCompleteDeal();
-  EXPECT_EQ(AsSet(jackList), AsSet(InitialJackList()));
+  EXPECT_EQ(AsSet(jackList), AsSet(InitialJacks()));
 }
 
 TEST_F(DealTest, BrokenDeckIsLoggedAndDealtAgainFromAFreshDeck) {
   DealScripted({"C01", "C02", "C03", "C04", "C05", "C06"}, {0, 0});
   ExpectCompleteDeal();
-  EXPECT_EQ(log.Count("There Was Problem With Deck!"), 1u);
+  EXPECT_EQ(repeats, 1);
 }
 
 TEST_F(DealTest, JackListMissingCodesStillYieldsAFullDeal) {
   jackList = {"C10"};  // a list the deal never leaves behind; the player simply gets fewer jacks
-  DealScripted(GenerateDeck(), {0, 71});
+  DealScripted(FreshDeck(), {0, 71});
   ExpectCompleteDeal();
-  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(repeats, 0);
 }
 
 TEST(DealCheckJackListTest, FullListIsLeftAloneWithoutDraws) {
   engine::Random random;
   random.Script({0});
-  Codes list = {"H10", "C10"};
+  JackList list = RowOf<JackList>({"H10", "C10"});
   CheckJackList(list, random);
-  EXPECT_EQ(list, (Codes{"H10", "C10"}));
+  EXPECT_EQ(CodesOf(list), (Codes{"H10", "C10"}));
   EXPECT_EQ(random.ScriptedLeft(), 1u);
-}
-
-TEST(DealPickTurnCardsTest, CopiesTheFirstFourOrWhatIsThere) {
-  struct Case {
-    Codes player;
-    Codes opponent;
-    Codes playerHand;
-    Codes opponentHand;
-  };
-  const Case cases[] = {
-      {{"C01", "C02", "C03", "C04", "C05"},
-       {"D01", "D02", "D03", "D04", "D05", "D06"},
-       {"C01", "C02", "C03", "C04"},
-       {"D01", "D02", "D03", "D04"}},
-      {{"C01", "C02"}, {}, {"C01", "C02"}, {}},
-      {{}, {"D01"}, {}, {"D01"}},
-  };
-  for (const Case& c : cases) {
-    Codes playerHand = {"S13"};  // left over from the last hand: replaced
-    Codes opponentHand = {"S12"};
-    PickTurnCards(c.player, c.opponent, playerHand, opponentHand);
-    EXPECT_EQ(playerHand, c.playerHand);
-    EXPECT_EQ(opponentHand, c.opponentHand);
-  }
 }
 
 }  // namespace

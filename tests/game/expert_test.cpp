@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/random.h"
-#include "game/match/deal.h"
+#include "game/model/deal.h"
 #include "game/opponent/expert_view.h"
 
 namespace game {
@@ -18,7 +18,7 @@ using Codes = std::vector<std::string>;
 // Every card of the deck but `kept`: what a side has seen when only `kept` is still hidden from it.
 Codes AllBut(const Codes& kept) {
   Codes seen;
-  for (const std::string& code : GenerateDeck()) {
+  for (const std::string& code : CodesOf(GenerateDeck())) {
     if (std::find(kept.begin(), kept.end(), code) == kept.end()) seen.push_back(code);
   }
   return seen;

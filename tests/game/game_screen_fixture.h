@@ -21,7 +21,7 @@
 #include "engine/prefs.h"
 #include "game/core/app_state.h"
 #include "game/core/context.h"
-#include "game/match/deal.h"
+#include "game/model/deal.h"
 #include "game/match/turn_rules.h"
 #include "game/screens/screens.h"
 #include "game/services/ads_manager.h"
@@ -159,7 +159,7 @@ class GameScreenFixture : public ::testing::Test, public TraceObserver {
   static void ScriptDeal(const ArrangedDeal& deal, engine::Random& random, engine::Random& cosmetic) {
     Codes order = deal.middle;
     Codes rest;
-    for (const std::string& code : GenerateDeck()) {
+    for (const std::string& code : CodesOf(GenerateDeck())) {
       const bool placed = std::count(deal.middle.begin(), deal.middle.end(), code) +
                               std::count(deal.player.begin(), deal.player.end(), code) +
                               std::count(deal.opponent.begin(), deal.opponent.end(), code) >
@@ -175,7 +175,7 @@ class GameScreenFixture : public ::testing::Test, public TraceObserver {
     EXPECT_EQ(order.size(), 52u) << "an arranged deal names each card once";
 
     random.ScriptOne(deal.opener == "player" ? 0 : 95);
-    Codes deck = GenerateDeck();
+    Codes deck = CodesOf(GenerateDeck());
     for (std::size_t n = deck.size(); n > 1; --n) {
       const auto k = static_cast<std::size_t>(std::find(deck.begin(), deck.begin() + n, order[n - 1]) - deck.begin());
       random.ScriptOne(static_cast<double>(k));

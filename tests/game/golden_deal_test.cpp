@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
 #include "game/core/chance.h"
-#include "game/match/deal.h"
+#include "game/model/deal.h"
 #include "game_screen_fixture.h"
 
 namespace game {
@@ -38,15 +37,16 @@ struct DealtMatch {
 DealtMatch DealMatch(MatchNumber number, bool fairDeals, int deals) {
   Chance chance;
   chance.StartMatch(number);
-  engine::Log log;
   DealtMatch match;
   match.opener = chance.deal.Range(0, 100) >= 90 ? "opponent" : "player";
-  Codes jackList = InitialJackList();
+  JackList jackList = InitialJackList();
   for (int i = 0; i < deals; ++i) {
-    Codes deck = GenerateDeck(), middle, player, opponent;
+    DeckRow deck = GenerateDeck();
+    MiddleFour middle;
+    SideShare player, opponent;
     Shuffle(deck, chance.deal);
-    DealCards({deck, jackList, middle, player, opponent}, chance.deal, log, fairDeals);
-    match.deals.push_back({Joined(middle), Joined(player), Joined(opponent)});
+    DealCards({deck, jackList, middle, player, opponent}, chance.deal, fairDeals);
+    match.deals.push_back({Joined(CodesOf(middle)), Joined(CodesOf(player)), Joined(CodesOf(opponent))});
   }
   return match;
 }

@@ -1,7 +1,7 @@
 // The end of a deal on the real Game screen: the final pile, the most-cards bonus, the match-end
 // decision, the deck-end popup and its "New Deck" button.
 
-#include "game/match/card_code.h"
+#include "game/model/card_code.h"
 #include "game/match/deck_end_manager.h"
 #include "game/match/game_logic.h"
 #include "tests/game/game_screen_fixture.h"

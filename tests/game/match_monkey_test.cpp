@@ -4,7 +4,7 @@
 #include <random>
 #include <set>
 
-#include "game/match/card_code.h"
+#include "game/model/card_code.h"
 #include "tests/game/game_screen_fixture.h"
 
 namespace game::matchtest {
@@ -45,7 +45,7 @@ TEST_F(MonkeyTest, TapsAnywhereNeverBreakTheTableAndMatchesStillEnd) {
                                     "PlayButton",     "ThreeCardCloseButton", "MenuButton",       "MenuCloseButton",
                                     "SoundButton",    "LeaveButton",          "QuestionNoButton", "endTurnBlack",
                                     "MiddleContainer"};
-  for (const std::string& code : GenerateDeck()) names.push_back(code);
+  for (const std::string& code : CodesOf(GenerateDeck())) names.push_back(code);
   const auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(monkey) < p; };
   const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(monkey); };
 

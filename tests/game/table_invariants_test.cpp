@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/match/deal.h"
+#include "game/model/deal.h"
 #include "game/match/deck_manager.h"
 #include "tests/engine/engine_test_support.h"
 #include "tests/game/game_screen_fixture.h"
@@ -18,7 +18,7 @@ namespace game {
 namespace {
 
 TEST(DealProblemTest, AWholeDealIsSoundAndEachFaultIsNamed) {
-  const Codes deck = GenerateDeck();
+  const Codes deck = CodesOf(GenerateDeck());
   const Codes middle(deck.begin(), deck.begin() + 4);
   const Codes player(deck.begin() + 4, deck.begin() + 28);
   const Codes opponent(deck.begin() + 28, deck.end());

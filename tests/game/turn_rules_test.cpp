@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/core/app_state.h"
 #include "game/match/turn_rules.h"
@@ -64,6 +65,30 @@ TEST(TurnRulesTest, TheTurnPassesBetweenTheSidesAndNobodyStays) {
     std::string turn = before;
     PassTurn(turn);
     EXPECT_EQ(turn, after) << before;
+  }
+}
+
+TEST(DealPickTurnCardsTest, CopiesTheFirstFourOrWhatIsThere) {
+  struct Case {
+    Codes player;
+    Codes opponent;
+    Codes playerHand;
+    Codes opponentHand;
+  };
+  const Case cases[] = {
+      {{"C01", "C02", "C03", "C04", "C05"},
+       {"D01", "D02", "D03", "D04", "D05", "D06"},
+       {"C01", "C02", "C03", "C04"},
+       {"D01", "D02", "D03", "D04"}},
+      {{"C01", "C02"}, {}, {"C01", "C02"}, {}},
+      {{}, {"D01"}, {}, {"D01"}},
+  };
+  for (const Case& c : cases) {
+    Codes playerHand = {"S13"};  // left over from the last hand: replaced
+    Codes opponentHand = {"S12"};
+    PickTurnCards(c.player, c.opponent, playerHand, opponentHand);
+    EXPECT_EQ(playerHand, c.playerHand);
+    EXPECT_EQ(opponentHand, c.opponentHand);
   }
 }
 

@@ -1,6 +1,6 @@
-#include "game/match/rules.h"
+#include "game/model/rules.h"
 
-#include "game/match/card_code.h"
+#include "game/model/card_code.h"
 
 namespace game {
 
@@ -47,18 +47,6 @@ std::string_view MostCardsSide(int playerCards, int opponentCards) {
   return "none";
 }
 
-std::string CardFacePath(std::string_view cardStyle, std::string_view code) {
-  std::string path = "Images/Cards/";
-  path.append(cardStyle).append("/").append(code);
-  return path;
-}
-
-std::string CardBackPath(std::string_view cardColor) {
-  std::string path = "Images/Cards/BackofCards/";
-  path.append(cardColor).append("Back");
-  return path;
-}
-
 int MatchTarget(std::string_view storedLength) {
   // Only the two lengths the settings offer play as themselves; anything else (empty, corrupt, or
   // a number such as 1000000 that would make a match without end) plays the standard match.
@@ -69,13 +57,6 @@ std::string MatchOutcome(int playerScore, int opponentScore, int target) {
   const bool targetReached = playerScore >= target || opponentScore >= target;
   if (!targetReached || playerScore == opponentScore) return "";
   return playerScore > opponentScore ? "won" : "lost";
-}
-
-ScoreColours ScoreColorChange(int sideScore, int otherScore, int target) {
-  if (sideScore < target) return {ScoreColour::White, ScoreColour::Keep};
-  if (sideScore > otherScore) return {ScoreColour::Gold, ScoreColour::White};
-  if (sideScore == otherScore) return {ScoreColour::White, ScoreColour::White};
-  return {ScoreColour::White, ScoreColour::Gold};
 }
 
 }  // namespace game

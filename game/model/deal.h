@@ -7,21 +7,26 @@
 // sides play the cards the shuffle gives them. Every draw comes from the one random source, in the
 // order the functions below describe, so a test can script a deal draw by draw.
 
-#include <string>
 #include <utility>
-#include <vector>
 
-#include "engine/log.h"
 #include "engine/random.h"
+#include "game/model/card.h"
 
 namespace game {
 
+using DeckRow = CardRow<kDeckSize>;
+using MiddleFour = CardRow<4>;
+using SideShare = CardRow<24>;
+// The jacks a friendly deal hands out, first one first. It lives as long as the match's table: a
+// friendly deal with jack bias empties it and the next such deal refills and shuffles it.
+using JackList = CardRow<4>;
+
 // A fresh deck in suit-major order: "C01" … "C13", "D01" … "S13".
-std::vector<std::string> GenerateDeck();
+DeckRow GenerateDeck();
 
 // Fisher–Yates from the end: while n > 1, k = Range(0, n), n -= 1, swap(list[k], list[n]).
-template <class T>
-void Shuffle(std::vector<T>& list, engine::Random& random) {
+template <class List>
+void Shuffle(List& list, engine::Random& random) {
   int n = static_cast<int>(list.size());
   while (n > 1) {
     const int k = random.Range(0, n);
@@ -30,16 +35,16 @@ void Shuffle(std::vector<T>& list, engine::Random& random) {
   }
 }
 
-// The jacks a friendly deal hands out when the Game screen is new, unshuffled.
-std::vector<std::string> InitialJackList();
+// The jacks a friendly deal hands out when the table is new, unshuffled: "C10", "D10", "H10", "S10".
+JackList InitialJackList();
 
-// The lists one deal works on; the controller owns them.
+// The lists one deal works on.
 struct DealLists {
-  std::vector<std::string>& deck;
-  std::vector<std::string>& jackList;
-  std::vector<std::string>& firstFourList;
-  std::vector<std::string>& playerCardList;
-  std::vector<std::string>& opponentCardList;
+  DeckRow& deck;
+  JackList& jackList;
+  MiddleFour& firstFourList;
+  SideShare& playerCardList;
+  SideShare& opponentCardList;
 };
 
 // The difficulty of the expert ("Game Dif" = 2), whose matches are dealt fairly.
@@ -47,8 +52,9 @@ inline constexpr int kExpertDifficulty = 2;
 
 // Deals `deck` (already shuffled). With `fairDeals` every deal is a plain one; otherwise
 // r = Range(0, 100) and r ≤ 89 is a friendly deal, else a plain one. A deal that does not end with 24
-// cards on each side is logged and dealt again from a fresh deck.
-void DealCards(DealLists lists, engine::Random& random, engine::Log& log, bool fairDeals);
+// cards on each side is dealt again from a fresh deck; the count of such repeats is returned, for the
+// table to log ("There Was Problem With Deck!"). A whole deck never needs one.
+int DealCards(DealLists lists, engine::Random& random, bool fairDeals);
 
 // The friendly deal: jack-free middle, then a = Range(0, 100) decides the player's share of the jacks.
 void DealCardsUserFriendly(DealLists lists, engine::Random& random);
@@ -57,11 +63,6 @@ void DealCardsUserFriendly(DealLists lists, engine::Random& random);
 void DealCardsRandom(DealLists lists, engine::Random& random);
 
 // Refills an empty jack list with "C10", "S10", "D10", "H10" and shuffles it; a non-empty one stays.
-void CheckJackList(std::vector<std::string>& jackList, engine::Random& random);
-
-// The next hand of each side: the first four codes of each list (fewer when a list is shorter).
-void PickTurnCards(const std::vector<std::string>& playerCardList,
-                   const std::vector<std::string>& opponentCardList,
-                   std::vector<std::string>& playerTurnCards, std::vector<std::string>& opponentTurnCards);
+void CheckJackList(JackList& jackList, engine::Random& random);
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/match/card_code.h"
+#include "game/model/card_code.h"
 
 namespace game {
 

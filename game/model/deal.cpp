@@ -1,10 +1,7 @@
-#include "game/match/deal.h"
+#include "game/model/deal.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
-
-#include "game/match/card_code.h"
 
 namespace game {
 
@@ -18,23 +15,27 @@ constexpr int kThreeJacksUpTo = 70;
 constexpr int kFourJacksUpTo = 90;  // a of 91 and more: a friendly deal without jack bias
 constexpr int kJackCount = 4;
 
+constexpr Card kClubsJack = MakeCard(0, kJackRank), kDiamondsJack = MakeCard(1, kJackRank),
+               kHeartsJack = MakeCard(2, kJackRank), kSpadesJack = MakeCard(3, kJackRank);
+
 // Moves up to `count` cards from the front of `from` to the back of `to`, keeping their order.
-void MoveFrontCards(std::vector<std::string>& from, std::vector<std::string>& to, std::size_t count) {
-  const auto moved = static_cast<std::ptrdiff_t>(std::min(count, from.size()));
-  to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.begin() + moved));
-  from.erase(from.begin(), from.begin() + moved);
+template <class To>
+void MoveFrontCards(DeckRow& from, To& to, std::size_t count) {
+  const std::size_t moved = std::min(count, from.size());
+  for (std::size_t i = 0; i < moved; ++i) to.push_back(from[i]);
+  for (std::size_t i = moved; i < from.size(); ++i) from[i - moved] = from[i];
+  from.resize(from.size() - moved);
 }
 
 // Takes the first jack of the list out of the deck and gives it to `side`. A jack that is not in the
 // deck is dropped from the list rather than dealt twice.
-void HandOutJack(std::vector<std::string>& jackList, std::vector<std::string>& deck,
-                 std::vector<std::string>& side) {
+void HandOutJack(JackList& jackList, DeckRow& deck, SideShare& side) {
   if (jackList.empty()) return;
-  const std::string jack = jackList.front();
-  jackList.erase(jackList.begin());
-  const auto inDeck = std::find(deck.begin(), deck.end(), jack);
-  if (inDeck == deck.end()) return;
-  deck.erase(inDeck);
+  const Card jack = jackList.front();
+  jackList.erase_at(0);
+  const std::size_t at = deck.find(jack);
+  if (at == deck.size()) return;
+  deck.erase_at(at);
   side.push_back(jack);
 }
 
@@ -48,13 +49,6 @@ bool SidesAreFull(const DealLists& lists) {
   return lists.playerCardList.size() == kSideCards && lists.opponentCardList.size() == kSideCards;
 }
 
-// The first four codes of a side's list, or all of them when it holds fewer.
-std::vector<std::string> FrontHand(const std::vector<std::string>& cardList) {
-  constexpr std::size_t kHand = 4;
-  const auto count = static_cast<std::ptrdiff_t>(std::min(kHand, cardList.size()));
-  return {cardList.begin(), cardList.begin() + count};
-}
-
 void DealOnce(DealLists lists, engine::Random& random, bool fairDeals) {
   if (!fairDeals && random.Range(0, 100) < kFriendlyDealBelow) {
     DealCardsUserFriendly(lists, random);
@@ -65,27 +59,27 @@ void DealOnce(DealLists lists, engine::Random& random, bool fairDeals) {
 
 }  // namespace
 
-std::vector<std::string> GenerateDeck() {
-  std::vector<std::string> deck;
-  deck.reserve(kSuits.size() * kValues.size());
-  for (const std::string_view suit : kSuits) {
-    for (const std::string_view value : kValues) {
-      deck.push_back(std::string(suit) + std::string(value));
-    }
-  }
+DeckRow GenerateDeck() {
+  DeckRow deck;
+  for (int index = 0; index < kDeckSize; ++index) deck.push_back(Card{static_cast<std::uint8_t>(index)});
   return deck;
 }
 
-std::vector<std::string> InitialJackList() { return {"C10", "D10", "H10", "S10"}; }
+JackList InitialJackList() {
+  JackList jacks;
+  for (const Card jack : {kClubsJack, kDiamondsJack, kHeartsJack, kSpadesJack}) jacks.push_back(jack);
+  return jacks;
+}
 
-void DealCards(DealLists lists, engine::Random& random, engine::Log& log, bool fairDeals) {
+int DealCards(DealLists lists, engine::Random& random, bool fairDeals) {
   DealOnce(lists, random, fairDeals);
   // The deck handed in is normally a full shuffled deck, which always yields 24 and 24; only a deck
   // that was not whole gets here. By then it is used up, so the repeat starts over from a freshly
   // generated and shuffled deck with an empty middle. Both deal kinds share a whole deck out 24/24
   // whatever the jack list holds, so the repeat succeeds at once and cannot loop.
+  int repeats = 0;
   while (!SidesAreFull(lists)) {
-    log.Error("There Was Problem With Deck!");
+    ++repeats;
     lists.playerCardList.clear();
     lists.opponentCardList.clear();
     lists.firstFourList.clear();
@@ -93,15 +87,15 @@ void DealCards(DealLists lists, engine::Random& random, engine::Log& log, bool f
     Shuffle(lists.deck, random);
     DealOnce(lists, random, fairDeals);
   }
+  return repeats;
 }
 
 void DealCardsUserFriendly(DealLists lists, engine::Random& random) {
   for (std::size_t placed = 0; placed < kMiddleCards; ++placed) {
-    const auto card = std::find_if(lists.deck.begin(), lists.deck.end(),
-                                   [](const std::string& code) { return !IsJack(code); });
+    const auto card = std::find_if(lists.deck.begin(), lists.deck.end(), [](Card c) { return !c.IsJack(); });
     if (card == lists.deck.end()) break;
     lists.firstFourList.push_back(*card);
-    lists.deck.erase(card);
+    lists.deck.erase_at(static_cast<std::size_t>(card - lists.deck.begin()));
   }
 
   const int a = random.Range(0, 100);
@@ -135,17 +129,10 @@ void DealCardsRandom(DealLists lists, engine::Random& random) {
   Shuffle(lists.opponentCardList, random);
 }
 
-void CheckJackList(std::vector<std::string>& jackList, engine::Random& random) {
+void CheckJackList(JackList& jackList, engine::Random& random) {
   if (!jackList.empty()) return;
-  jackList = {"C10", "S10", "D10", "H10"};
+  for (const Card jack : {kClubsJack, kSpadesJack, kDiamondsJack, kHeartsJack}) jackList.push_back(jack);
   Shuffle(jackList, random);
-}
-
-void PickTurnCards(const std::vector<std::string>& playerCardList,
-                   const std::vector<std::string>& opponentCardList,
-                   std::vector<std::string>& playerTurnCards, std::vector<std::string>& opponentTurnCards) {
-  playerTurnCards = FrontHand(playerCardList);
-  opponentTurnCards = FrontHand(opponentCardList);
 }
 
 }  // namespace game

@@ -6,9 +6,12 @@
 // deal the side that took more cards gets 3 points more. A match ends at the end of a deal once a side
 // has reached the target and the scores differ.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "game/model/card.h"
 
 namespace game {
 
@@ -22,7 +25,18 @@ inline constexpr std::string_view kJackPistiCapture = "pistiJack";
 // The capture's name: "normal", "pisti", "pistiJack", and "" for none.
 std::string_view CaptureName(Capture kind);
 
-// The capture made by the last code of `middle` (the card just thrown) on the one before it.
+// The capture made by `thrown` on a pile of `pileBefore` cards whose top card is `top` (ignored for an
+// empty pile).
+constexpr Capture CaptureOf(std::size_t pileBefore, Card top, Card thrown) {
+  if (pileBefore == 0) return Capture::None;
+  const bool sameRank = SameRank(thrown, top);
+  if (!sameRank && !thrown.IsJack()) return Capture::None;
+  if (pileBefore != 1) return Capture::Normal;
+  if (top.IsJack()) return Capture::PistiJack;
+  return sameRank ? Capture::Pisti : Capture::Normal;
+}
+
+// The same for a pile of codes whose last code is the card just thrown.
 Capture CaptureKind(const std::vector<std::string>& middle);
 
 inline constexpr int kPistiPoints = 10;
@@ -35,24 +49,10 @@ inline constexpr int kMostCardsBonus = 3;
 // The side that took more cards in a deal and gets the bonus: "player", "opponent", or "none" on a tie.
 std::string_view MostCardsSide(int playerCards, int opponentCards);
 
-// A card's picture in the chosen style, and the back of the chosen colour.
-std::string CardFacePath(std::string_view cardStyle, std::string_view code);
-std::string CardBackPath(std::string_view cardColor);
-
 // The points a match is played to, from the stored match length: 101 for "101", else 51.
 int MatchTarget(std::string_view storedLength);
 
 // "won" or "lost" for the player when the match is decided, "" while it goes on.
 std::string MatchOutcome(int playerScore, int opponentScore, int target);
-
-// The colour a score label takes; Keep leaves it as it is.
-enum class ScoreColour { White, Gold, Keep };
-struct ScoreColours {
-  ScoreColour side;
-  ScoreColour other;
-};
-
-// Recolours after `side` scored: a side at or above the target that leads shows gold.
-ScoreColours ScoreColorChange(int sideScore, int otherScore, int target);
 
 }  // namespace game
