@@ -6,7 +6,7 @@
 #include "game/core/player_prefs.h"
 #include "game/model/rules.h"
 #include "game/match/turn_rules.h"
-#include "game/opponent/expert_view.h"
+#include "game/opponent/opponent_styles.h"
 
 namespace app {
 
@@ -59,9 +59,11 @@ void Autoplayer::PressWhenShown(const char* name, double& shownSince, double del
   }
 }
 
-std::string Autoplayer::ExpertMove() {
+std::string Autoplayer::StyleMove(const game::OpponentStyle& style) {
   const int target = game::MatchTarget(game::PlayerPrefs(engine_.Prefs()).GetGameLenght());
-  return game::ExpertChoice(game::ExpertViewOf(state_, "player", target), random_);
+  const game::StyleSeat seat{state_, "player", target, pistiChances_};
+  if (auto card = style.firstLook(seat, random_)) return *card;
+  return style.byChance ? style.byChance(seat, random_) : std::string();
 }
 
 engine::Routine Autoplayer::Play() {
@@ -83,8 +85,9 @@ engine::Routine Autoplayer::Play() {
     }
     if (state_.logic.gameEnd || threeCardsShown) continue;
     if (!game::PlayerMayThrowNow(state_)) continue;
-    const std::string code = policy_ == "expert" ? ExpertMove()
-                                                 : AutoplayChoice(policy_, state_.deck.playerTurnCards,
+    const game::OpponentStyle* style = game::StyleWithKey(policy_);
+    const std::string code = style && style->seatsThePlayer ? StyleMove(*style)
+                                                            : AutoplayChoice(policy_, state_.deck.playerTurnCards,
                                                                   state_.deck.cardsInTheMiddle, random_);
     for (const engine::NodeRef& card : state_.deck.playerCards) {
       engine::Node* node = card.get();

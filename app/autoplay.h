@@ -9,11 +9,13 @@
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "game/core/app_state.h"
+#include "game/opponent/opponent_styles.h"
 
 namespace app {
 
-// The card the policy picks from the player's hand ("random" or "greedy"); "" for an empty hand. The
-// "expert" policy is the expert opponent's play on the player's side, from what the player may know.
+// The card the policy picks from the player's hand ("random" or "greedy"); "" for an empty hand. A
+// policy named after an opponent style that can take the player's seat ("expert") is that style's
+// play on the player's side, from what the player may know.
 std::string AutoplayChoice(const std::string& policy, const game::Codes& hand, const game::Codes& middle,
                            engine::Random& random);
 
@@ -24,12 +26,14 @@ class Autoplayer {
 
  private:
   engine::Routine Play();
-  std::string ExpertMove();
+  // The card an opponent style that plays the player's seat picks for it.
+  std::string StyleMove(const game::OpponentStyle& style);
   void PressWhenShown(const char* name, double& shownSince, double delay);
 
   engine::Engine& engine_;
   game::AppState& state_;
   std::string policy_;
+  int pistiChances_ = 0;
   engine::Random random_;
   bool pressesPopups_;
 };

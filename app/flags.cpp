@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <iterator>
+
+#include "game/opponent/opponent_styles.h"
 
 namespace app {
 
@@ -15,6 +18,47 @@ bool ParseInteger(const std::string& text, T& out) {
   if (text.empty()) return false;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
   return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+// The automatic player's own policies; the opponent styles that can take the player's seat join them.
+constexpr std::string_view kOwnPolicies[] = {"random", "greedy"};
+
+std::vector<std::string> PlayerPolicies() {
+  std::vector<std::string> policies(std::begin(kOwnPolicies), std::end(kOwnPolicies));
+  for (const game::OpponentStyle& style : game::OpponentStyles()) {
+    if (style.seatsThePlayer) policies.emplace_back(style.key);
+  }
+  return policies;
+}
+
+std::vector<std::string> StyleIds() {
+  std::vector<std::string> ids;
+  for (const game::OpponentStyle& style : game::OpponentStyles()) ids.push_back(std::to_string(style.storedId));
+  return ids;
+}
+
+// "a|b|c" with `between` = `last` = "|", or "a, b or c".
+std::string Listed(const std::vector<std::string>& words, std::string_view between, std::string_view last) {
+  std::string text;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) text += i + 1 == words.size() ? last : between;
+    text += words[i];
+  }
+  return text;
+}
+
+bool OneOf(const std::vector<std::string>& words, const std::string& word) {
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// "0 relaxed (default), 1 competitive, 2 expert (fair deals)".
+std::string StylesExplained(int byDefault) {
+  std::vector<std::string> parts;
+  for (const game::OpponentStyle& style : game::OpponentStyles()) {
+    parts.push_back(std::to_string(style.storedId) + " " + std::string(style.key) +
+                    (style.storedId == byDefault ? " (default)" : "") + (style.fairDeals ? " (fair deals)" : ""));
+  }
+  return Listed(parts, ", ", ", ");
 }
 
 bool ParseSize(const std::string& text, int& w, int& h) {
@@ -127,11 +171,9 @@ void DeclareSimFlags(CLI::App& cli, SimOptions& o) {
             [&o](const std::string& v) { return TakeInteger(v, o.seed); });
   ValueFlag(cli, "--deal", "N", "every match deals the deals of match number N (or its deal code)", kDealExpected,
             [&o](const std::string& v) { return TakeDeal(v, o.deal); });
-  ValueFlag(cli, "--difficulty", "0|1|2", "the opponent: 0 relaxed (default), 1 competitive, 2 expert (fair deals)",
-            "0, 1 or 2", [&o](const std::string& v) {
-              if (v != "0" && v != "1" && v != "2") return false;
-              o.difficulty = v[0] - '0';
-              return true;
+  ValueFlag(cli, "--difficulty", Listed(StyleIds(), "|", "|"), "the opponent: " + StylesExplained(o.difficulty),
+            Listed(StyleIds(), ", ", " or "), [&o](const std::string& v) {
+              return OneOf(StyleIds(), v) && ParseInteger(v, o.difficulty);
             });
   ValueFlag(cli, "--length", "51|101", "the points a match is played to (default 51)", "51 or 101",
             [&o](const std::string& v) {
@@ -139,10 +181,10 @@ void DeclareSimFlags(CLI::App& cli, SimOptions& o) {
               o.length = v;
               return true;
             });
-  ValueFlag(cli, "--player", "random|greedy|expert",
+  ValueFlag(cli, "--player", Listed(PlayerPolicies(), "|", "|"),
             "the automatic player (default greedy); expert: the expert's play on what the player may know",
-            "random, greedy or expert", [&o](const std::string& v) {
-              if (v != "random" && v != "greedy" && v != "expert") return false;
+            Listed(PlayerPolicies(), ", ", " or "), [&o](const std::string& v) {
+              if (!OneOf(PlayerPolicies(), v)) return false;
               o.player = v;
               return true;
             });

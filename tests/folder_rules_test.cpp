@@ -52,6 +52,8 @@ constexpr Edge kAllowedEdges[] = {
     {"game/lobby", "game/profile", "the lobby and the settings show the statistics, level, profiles and avatars"},
     {"game/lobby", "game/match", "the settings and the in-game menu show the deal's number"},
     {"game/lobby", "game/services", "the lobby hides the banner"},
+    {"game/lobby", "game/opponent", "the settings and the statistics name the opponent's styles"},
+    {"game/profile", "game/opponent", "the statistics count per opponent style"},
     {"game/tutorial", "game/match", "the tutorial's copies of the table controllers share the match's table code"},
     {"game/tutorial", "game/table", "the tutorial lays out its table and celebrates its win as the match does"},
     {"game/tutorial", "game/profile", "the tutorial shows the player's profile"},

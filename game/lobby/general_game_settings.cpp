@@ -8,7 +8,7 @@
 #include "engine/utf8.h"
 #include "game/core/popup.h"
 #include "game/lobby/landing_page_manager.h"
-#include "game/model/deal.h"
+#include "game/opponent/opponent_styles.h"
 #include "game/profile/avatars.h"
 
 namespace game {
@@ -31,7 +31,7 @@ std::optional<std::string> NextInCycle(const std::array<std::string_view, N>& cy
 
 std::string NextCardStyle(std::string_view style) { return style == "New" ? "Classic" : "New"; }
 std::string NextGameLenght(std::string_view lenght) { return lenght == "51" ? "101" : "51"; }
-int NextGameDif(int dif) { return dif == 0 ? 1 : dif == 1 ? kExpertDifficulty : 0; }
+int NextGameDif(int dif) { return NextStyle(dif).storedId; }
 std::string NextLanguage(std::string_view language) { return language == "TR" ? "ENG" : "TR"; }
 int NextVolume(int volume) { return volume != 0 ? 0 : 1; }
 std::optional<std::string> NextCardColor(std::string_view color) { return NextInCycle(kCardColors, color); }

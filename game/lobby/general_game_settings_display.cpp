@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "game/lobby/general_game_settings.h"
-#include "game/model/deal.h"
+#include "game/opponent/opponent_styles.h"
 #include "game/profile/player_profile_manager.h"
 
 namespace game {
@@ -74,15 +74,8 @@ void GeneralGameSettings::GameLenghtDemons() {
 }
 
 void GeneralGameSettings::GameDifDemons() {
-  const int dif = Prefs().GetGameDif();
-  if (dif == kExpertDifficulty) {
-    ShowOption(gameDif, Icon("Expert"), Tr("Usta", "Expert"));
-    return;
-  }
-  // Any other value but 0 reads as competitive, as it always has.
-  const bool competitive = dif != 0;
-  ShowOption(gameDif, Icon(competitive ? "Competitive" : "Relax"),
-             competitive ? Tr("Rekabetçi", "Competitive") : Tr("Rahat", "Relaxed"));
+  const OpponentStyle& style = ShownStyle(Prefs().GetGameDif());
+  ShowOption(gameDif, Icon(style.icon), Tr(style.turkish, style.english));
 }
 
 void GeneralGameSettings::ShowLanguageButton() {

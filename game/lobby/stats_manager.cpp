@@ -100,15 +100,15 @@ void StatsManager::Fill() {
 void StatsManager::FillSummary(const std::vector<MatchRecord>& records) {
   const bool turkish = Prefs().Turkish();
   const auto summaries = Summarize(records);
-  for (std::size_t c = 0; c < kDifficultyCount; ++c) {
-    SetText(nodes.columnHeads[c], stats_text::Difficulty(static_cast<int>(c), turkish));
+  for (const OpponentStyle& style : OpponentStyles()) {
+    SetText(nodes.columnHeads[StyleIndex(style)], turkish ? style.turkish : style.english);
   }
   const std::array<std::string_view, kSummaryRows> captions{
       Tr("Oynanan", "Played"),          Tr("Kazanılan", "Won"),           Tr("Kaybedilen", "Lost"),
       Tr("Kazanma oranı", "Win rate"), Tr("En uzun seri", "Best streak"), Tr("Maç başına pişti", "Pişti per match"),
       Tr("Ortalama skor", "Average score")};
   for (std::size_t r = 0; r < kSummaryRows; ++r) SetText(nodes.rowCaptions[r], captions[r]);
-  for (std::size_t c = 0; c < kDifficultyCount; ++c) {
+  for (std::size_t c = 0; c < kOpponentStyleCount; ++c) {
     const DifficultySummary& s = summaries[c];
     const bool decided = s.won + s.lost > 0;
     const std::array<std::string, kSummaryRows> values{

@@ -47,9 +47,9 @@ class StatsManager : public GameController {
     engine::Node* emptyTitle = nullptr;
     std::array<engine::Node*, 2> emptyLines{};
     engine::Node* emptyPlay = nullptr;  // a button holding the label "Txt"
-    std::array<engine::Node*, kDifficultyCount> columnHeads{};
+    std::array<engine::Node*, kOpponentStyleCount> columnHeads{};
     std::array<engine::Node*, kSummaryRows> rowCaptions{};
-    std::array<std::array<engine::Node*, kDifficultyCount>, kSummaryRows> cells{};
+    std::array<std::array<engine::Node*, kOpponentStyleCount>, kSummaryRows> cells{};
     engine::Node* winRateCaption = nullptr;
     engine::Node* winRateChart = nullptr;
     engine::Node* scoresCaption = nullptr;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "game/opponent/opponent_styles.h"
+
 namespace game::stats_text {
 
 namespace {
@@ -42,11 +44,9 @@ std::string Date(std::int64_t utcSeconds, std::int64_t nowUtcSeconds, bool turki
 }
 
 std::string_view Difficulty(int difficulty, bool turkish) {
-  switch (difficulty) {
-    case 0: return turkish ? "Rahat" : "Relaxed";
-    case 1: return turkish ? "Rekabetçi" : "Competitive";
-    default: return turkish ? "Usta" : "Expert";
-  }
+  const OpponentStyle* style = StyleWithId(difficulty);
+  if (!style) style = &OpponentStyles().back();
+  return turkish ? style->turkish : style->english;
 }
 
 std::string_view Result(std::string_view result, bool turkish) {

@@ -4,6 +4,7 @@
 #include "game/match/deck_manager.h"
 #include "game/match/table_invariants.h"
 #include "game/match/turn_rules.h"
+#include "game/opponent/opponent_styles.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ void DealManager::DealDeck() {
   DeckRow deck = GenerateDeck();
   Shuffle(deck, DealRng());
   TableState& state = State().deck;
-  const bool fairDeals = Prefs().GetGameDif() == kExpertDifficulty;
+  const bool fairDeals = PlayedStyle(Prefs().GetGameDif()).fairDeals;
   MiddleFour middle;
   SideShare player, opponent;
   const int repeats = DealCards({deck, jackList, middle, player, opponent}, DealRng(), fairDeals);

@@ -47,9 +47,6 @@ struct DealLists {
   SideShare& opponentCardList;
 };
 
-// The difficulty of the expert ("Game Dif" = 2), whose matches are dealt fairly.
-inline constexpr int kExpertDifficulty = 2;
-
 // Deals `deck` (already shuffled). With `fairDeals` every deal is a plain one; otherwise
 // r = Range(0, 100) and r ≤ 89 is a friendly deal, else a plain one. A deal that does not end with 24
 // cards on each side is dealt again from a fresh deck; the count of such repeats is returned, for the

@@ -1,10 +1,8 @@
 #include "game/opponent/bot_manager.h"
 
-#include "game/model/deal.h"
 #include "game/match/deck_manager.h"
 #include "game/model/rules.h"
-#include "game/opponent/bot_choice.h"
-#include "game/opponent/expert_view.h"
+#include "game/opponent/opponent_styles.h"
 
 namespace game {
 
@@ -13,27 +11,24 @@ void BotManager::BotPlay() {
   StartRoutine(BotPlayLogic());
 }
 
+StyleSeat BotManager::Seat() { return {State(), "opponent", MatchTarget(Prefs().GetGameLenght()), botPistiCount}; }
+
 engine::Routine BotManager::BotPlayLogic() {
   // The bot waits until the previous throw has been resolved.
   while (State().deck.takenProtection) co_await engine::NextFrame{};
-  if (Prefs().GetGameDif() == kExpertDifficulty) {
-    const int target = MatchTarget(Prefs().GetGameLenght());
-    Queue(ExpertChoice(ExpertViewOf(State(), "opponent", target), BotRng()));
-    co_return;
-  }
-  const auto choice = BotImmediateChoice(State().deck.opponentTurnCards, State().deck.cardsInTheMiddle,
-                                         Prefs().GetGameDif(), botPistiCount);
+  const OpponentStyle& style = PlayedStyle(Prefs().GetGameDif());
+  const auto choice = style.firstLook(Seat(), BotRng());
   if (choice) {
     Queue(*choice);
-  } else {
+  } else if (style.byChance) {
     StartRoutine(BotPlayRandomCard());
   }
 }
 
 engine::Routine BotManager::BotPlayRandomCard() {
   co_await engine::Wait{0};
-  Queue(BotRandomChoice(State().deck.opponentTurnCards, State().deck.playerTurnCards, Prefs().GetGameDif(),
-                        State().stats.winStreak, BotRng()));
+  const OpponentStyle& style = PlayedStyle(Prefs().GetGameDif());
+  if (style.byChance) Queue(style.byChance(Seat(), BotRng()));
 }
 
 void BotManager::Queue(const std::string& code) {

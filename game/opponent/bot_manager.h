@@ -5,6 +5,7 @@
 
 #include "engine/routine.h"
 #include "game/core/game_controller.h"
+#include "game/opponent/opponent_styles.h"
 
 namespace game {
 
@@ -18,6 +19,8 @@ class BotManager : public GameController {
  private:
   engine::Routine BotPlayLogic();
   engine::Routine BotPlayRandomCard();
+  // The bot's seat as its style sees it.
+  StyleSeat Seat();
   void Queue(const std::string& code);
 };
 

@@ -4,14 +4,15 @@
 
 namespace game {
 
-std::array<DifficultySummary, kDifficultyCount> Summarize(const std::vector<MatchRecord>& newestFirst) {
-  std::array<DifficultySummary, kDifficultyCount> summaries{};
-  std::array<int, kDifficultyCount> run{};
+std::array<DifficultySummary, kOpponentStyleCount> Summarize(const std::vector<MatchRecord>& newestFirst) {
+  std::array<DifficultySummary, kOpponentStyleCount> summaries{};
+  std::array<int, kOpponentStyleCount> run{};
   for (auto it = newestFirst.rbegin(); it != newestFirst.rend(); ++it) {
     const MatchRecord& r = *it;
-    if (r.difficulty < 0 || r.difficulty >= kDifficultyCount) continue;
-    DifficultySummary& s = summaries[static_cast<std::size_t>(r.difficulty)];
-    int& streak = run[static_cast<std::size_t>(r.difficulty)];
+    const OpponentStyle* style = StyleWithId(r.difficulty);
+    if (!style) continue;
+    DifficultySummary& s = summaries[StyleIndex(*style)];
+    int& streak = run[StyleIndex(*style)];
     ++s.played;
     if (!r.Decided()) {
       ++s.left;

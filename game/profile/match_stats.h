@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/match_history.h"
+#include "game/opponent/opponent_styles.h"
 
 namespace game {
 
@@ -22,8 +23,9 @@ struct DifficultySummary {
   double AverageScore() const { return won + lost > 0 ? static_cast<double>(score) / (won + lost) : 0; }
 };
 
-// Per difficulty, from records newest first; records of an unknown difficulty are left out.
-std::array<DifficultySummary, kDifficultyCount> Summarize(const std::vector<MatchRecord>& newestFirst);
+// Per opponent style, in the styles' order, from records newest first; records of an unknown style
+// are left out.
+std::array<DifficultySummary, kOpponentStyleCount> Summarize(const std::vector<MatchRecord>& newestFirst);
 
 // The win rate after each of the last `count` decided matches, oldest first: point i is the share
 // of wins among those matches up to and including the i-th. Empty without a decided match.

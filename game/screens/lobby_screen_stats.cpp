@@ -22,7 +22,7 @@ constexpr float kCaptionWidth = 380;
 constexpr float kSummaryTop = 470;     // the summary's column heads
 constexpr float kSummaryStep = 56;
 // Where the summary's difficulty columns stand: relaxed, competitive, expert.
-constexpr float kColumnX[kDifficultyCount] = {-20, 165, 345};
+constexpr float kColumnX[kOpponentStyleCount] = {-20, 165, 345};
 constexpr float kListTop = 470;        // the list's column heads
 constexpr float kListStep = 56;
 constexpr engine::Color kPlayerKey{0.97f, 0.64f, 0.2f, 1};
@@ -45,7 +45,7 @@ engine::Node& RowPlate(engine::Engine& engine, engine::Node& parent, std::string
 void BuildSummary(engine::Engine& engine, engine::Node& panel, Nodes& n) {
   engine::Node& page = build::Group(panel, "statsSummary");
   n.summaryPage = &page;
-  for (std::size_t c = 0; c < kDifficultyCount; ++c) {
+  for (std::size_t c = 0; c < kOpponentStyleCount; ++c) {
     n.columnHeads[c] = &build::Label(page, "StatsColumn" + std::to_string(c), "", 30, kInkSoft, Px(kColumnX[c]),
                                      Px(kSummaryTop), Px(180));
   }
@@ -54,7 +54,7 @@ void BuildSummary(engine::Engine& engine, engine::Node& panel, Nodes& n) {
     // Every other row lies on a plate, so the eye follows a row across.
     if (r % 2 == 0) RowPlate(engine, page, "StatsRowPlate" + std::to_string(r), y, kSummaryStep - 4);
     n.rowCaptions[r] = &LeftLabel(page, "StatsCaption" + std::to_string(r), 30, kInk, kLeftEdge, y, kCaptionWidth, false);
-    for (std::size_t c = 0; c < kDifficultyCount; ++c) {
+    for (std::size_t c = 0; c < kOpponentStyleCount; ++c) {
       n.cells[r][c] = &build::Label(page, "StatsCell" + std::to_string(r) + std::to_string(c), "", 32, kInk,
                                     Px(kColumnX[c]), Px(y), Px(180));
     }

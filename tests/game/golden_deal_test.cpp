@@ -10,6 +10,7 @@
 
 #include "game/core/chance.h"
 #include "game/model/deal.h"
+#include "game/opponent/opponent_styles.h"
 #include "game_screen_fixture.h"
 
 namespace game {
@@ -135,7 +136,7 @@ class GoldenDealScreenTest : public matchtest::GameScreenFixture {};
 TEST_F(GoldenDealScreenTest, ReplayedNumberDealsThePinnedCardsAtEveryDifficulty) {
   for (const PinnedMatch& pin : Pinned()) {
     for (const int difficulty : {0, 1, 2}) {
-      if (pin.fairDeals != (difficulty == kExpertDifficulty)) continue;
+      if (pin.fairDeals != PlayedStyle(difficulty).fairDeals) continue;
       SCOPED_TRACE(::testing::Message() << "match " << pin.number << " at difficulty " << difficulty);
       prefs_.SetInt("Game Dif", difficulty);
       state_.matchNumber.next = pin.number;
