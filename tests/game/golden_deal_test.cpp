@@ -11,6 +11,7 @@
 #include "game/core/chance.h"
 #include "game/model/deal.h"
 #include "game/opponent/opponent_styles.h"
+#include "game/model/match.h"
 #include "game_screen_fixture.h"
 
 namespace game {
@@ -28,8 +29,9 @@ std::string Joined(const Codes& codes) {
   return line;
 }
 
-// A match's opener and its first deals, made as the Game screen makes them: the opener drawn first,
-// then for each deal a fresh deck shuffled and dealt, the jack list living on from deal to deal.
+// A match's opener and its first deals, as the match model deals them: the opener drawn first, then
+// for each deal a fresh deck shuffled and dealt, the jack list living on from deal to deal. How the
+// deals are played changes nothing of what the next one deals.
 struct DealtMatch {
   std::string opener;
   std::vector<PinnedDeal> deals;
@@ -38,16 +40,18 @@ struct DealtMatch {
 DealtMatch DealMatch(MatchNumber number, bool fairDeals, int deals) {
   Chance chance;
   chance.StartMatch(number);
+  MatchEvents events;
+  // A target no deal reaches, so that every deal asked for is dealt.
+  MatchState state = StartMatch({.target = 100000, .fairDeals = fairDeals}, chance.deal, events);
   DealtMatch match;
-  match.opener = chance.deal.Range(0, 100) >= 90 ? "opponent" : "player";
-  JackList jackList = InitialJackList();
+  match.opener = std::string(SideName(state.opener));
   for (int i = 0; i < deals; ++i) {
-    DeckRow deck = GenerateDeck();
-    MiddleFour middle;
-    SideShare player, opponent;
-    Shuffle(deck, chance.deal);
-    DealCards({deck, jackList, middle, player, opponent}, chance.deal, fairDeals);
-    match.deals.push_back({Joined(CodesOf(middle)), Joined(CodesOf(player)), Joined(CodesOf(opponent))});
+    if (i > 0) {
+      while (!state.dealOver) Apply(state, LegalThrows(state).front(), events);
+      StartNextDeal(state, chance.deal, events);
+    }
+    match.deals.push_back({Joined(CodesOf(state.middle)), Joined(CodesOf(state.toDeal[kPlayerSeat])),
+                           Joined(CodesOf(state.toDeal[kOpponentSeat]))});
   }
   return match;
 }
