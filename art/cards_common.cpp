@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
+
+#include "engine/text_layout.h"
 
 namespace art::cards {
 
@@ -115,28 +118,27 @@ void PlainOnePath(cairo_t* cr, double left, double capHeight, double stem) {
 
 void DrawRank(cairo_t* cr, std::string_view label, double cx, double top, double capHeight,
               double maxWidth, Rgba color) {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_save(cr);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
   cairo_set_font_options(cr, options);
   cairo_font_options_destroy(options);
   // DejaVu Sans Bold capitals and figures stand 0.729 em tall.
-  cairo_set_font_size(cr, capHeight / 0.729);
-  cairo_text_extents_t stemInk;
-  cairo_text_extents(cr, "I", &stemInk);
-  const double stem = stemInk.width;
+  const engine::TextFont font{capHeight / 0.729, true};
+  const double stem = engine::TextLayout("I", font, engine::TextAlign::Left, 0, cr).Ink().width;
   // Glyphs are set by their ink, a little tighter than the font spaces them.
   const double gap = capHeight * 0.06;
-  std::array<cairo_text_extents_t, 3> ink{};
+  std::vector<engine::TextLayout> glyphs;
+  std::array<engine::TextBox, 3> ink{};
   const std::size_t count = std::min(label.size(), ink.size());
   const bool plainOne = count > 1 && label[0] == '1';
   double total = 0, inkBottom = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    const char glyph[2] = {label[i], '\0'};
-    cairo_text_extents(cr, glyph, &ink[i]);
+    glyphs.emplace_back(label.substr(i, 1), font, engine::TextAlign::Left, 0, cr);
+    ink[i] = glyphs.back().Ink();
     if (plainOne && i == 0) ink[i].width = 1.95 * stem;
     total += ink[i].width + (i > 0 ? gap : 0);
-    inkBottom = std::max(inkBottom, ink[i].y_bearing + ink[i].height);
+    inkBottom = std::max(inkBottom, ink[i].y + ink[i].height);
   }
   // A label too wide for the column is first condensed, then shrunk, so it never looks crushed;
   // one reaching far below the baseline (the hook of the J) is shrunk to keep clear of the suit.
@@ -153,12 +155,11 @@ void DrawRank(cairo_t* cr, std::string_view label, double cx, double top, double
       PlainOnePath(cr, pen, capHeight, stem);
       cairo_fill(cr);
     } else {
-      const char glyph[2] = {label[i], '\0'};
-      cairo_move_to(cr, pen - ink[i].x_bearing, 0);
-      cairo_show_text(cr, glyph);
+      glyphs[i].Show(cr, pen - ink[i].x, 0);
     }
     pen += ink[i].width + gap;
   }
+  cairo_restore(cr);
   cairo_restore(cr);
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/text_layout.h"
+
 namespace art {
 
 Rgba Rgba::Shade(double amount) const {
@@ -55,49 +57,26 @@ void SoftShadow(cairo_t* cr, double x, double y, double w, double h, double radi
   cairo_restore(cr);
 }
 
-namespace {
-void SelectFont(cairo_t* cr, double size, bool bold) {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, size);
-}
-}  // namespace
-
 double TextWidth(cairo_t* cr, std::string_view text, double size, bool bold) {
-  SelectFont(cr, size, bold);
-  const std::string s(text);
-  cairo_text_extents_t ext;
-  cairo_text_extents(cr, s.c_str(), &ext);
-  return ext.x_advance;
+  return engine::TextLayout(text, {size, bold}, engine::TextAlign::Left, 0, cr).Advance();
 }
 
 double DrawText(cairo_t* cr, std::string_view text, double x, double cy, double size, Rgba color,
                 bool bold, Align align) {
-  SelectFont(cr, size, bold);
-  const std::string s(text);
-  cairo_text_extents_t ext;
-  cairo_text_extents(cr, s.c_str(), &ext);
+  const engine::TextLayout layout(text, {size, bold}, engine::TextAlign::Left, 0, cr);
+  const double width = layout.Advance();
   double left = x;
-  if (align == Align::Center) left = x - ext.x_advance / 2;
-  if (align == Align::Right) left = x - ext.x_advance;
-  cairo_font_extents_t fe;
-  cairo_font_extents(cr, &fe);
-  cairo_move_to(cr, left, cy + (fe.ascent - fe.descent) / 2);
+  if (align == Align::Center) left = x - width / 2;
+  if (align == Align::Right) left = x - width;
   SetColor(cr, color);
-  cairo_show_text(cr, s.c_str());
-  return ext.x_advance;
+  layout.Show(cr, left, cy + (layout.Ascent() - layout.Descent()) / 2);
+  return width;
 }
 
 void DrawOutlinedText(cairo_t* cr, std::string_view text, double cx, double cy, double size, Rgba fill,
                       Rgba outline, double outlineWidth, bool bold) {
-  SelectFont(cr, size, bold);
-  const std::string s(text);
-  cairo_text_extents_t ext;
-  cairo_text_extents(cr, s.c_str(), &ext);
-  cairo_font_extents_t fe;
-  cairo_font_extents(cr, &fe);
-  cairo_move_to(cr, cx - ext.x_advance / 2, cy + (fe.ascent - fe.descent) / 2);
-  cairo_text_path(cr, s.c_str());
+  const engine::TextLayout layout(text, {size, bold}, engine::TextAlign::Left, 0, cr);
+  layout.AddPath(cr, cx - layout.Advance() / 2, cy + (layout.Ascent() - layout.Descent()) / 2);
   SetColor(cr, outline);
   cairo_set_line_width(cr, outlineWidth * 2);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);

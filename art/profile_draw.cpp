@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/text_layout.h"
+
 namespace art::profile {
 
 void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
@@ -210,41 +212,26 @@ void IconTile(cairo_t* cr, double size) {
   cairo_stroke(cr);
 }
 
-namespace {
-void SelectBold(cairo_t* cr, double size) {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, size);
-}
-}  // namespace
-
 double InkWidth(cairo_t* cr, const char* text, double size) {
-  SelectBold(cr, size);
-  cairo_text_extents_t ext;
-  cairo_text_extents(cr, text, &ext);
-  return ext.width;
+  return engine::TextLayout(text, {size, true}, engine::TextAlign::Left, 0, cr).Ink().width;
 }
 
 double DrawLettering(cairo_t* cr, const char* text, double cx, double cy, const Lettering& style) {
   cairo_save(cr);
-  SelectBold(cr, style.size);
-  cairo_text_extents_t ext;
-  cairo_text_extents(cr, text, &ext);
-  cairo_text_extents_t cap;
-  cairo_text_extents(cr, "H", &cap);
-  const double capHeight = -cap.y_bearing;
-  const double x = cx - ext.x_bearing - ext.width / 2;
+  const engine::TextLayout layout(text, {style.size, true}, engine::TextAlign::Left, 0, cr);
+  const engine::TextBox ink = layout.Ink();
+  const double capHeight = -engine::TextLayout("H", {style.size, true}, engine::TextAlign::Left, 0, cr).Ink().y;
+  const double x = cx - ink.x - ink.width / 2;
   const double baseline = cy + capHeight / 2;
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   if (style.shadow.a > 0) {
-    cairo_move_to(cr, x, baseline + style.shadowOffset);
-    cairo_text_path(cr, text);
+    layout.AddPath(cr, x, baseline + style.shadowOffset);
     SetColor(cr, style.shadow);
     cairo_set_line_width(cr, style.outlineWidth * 2);
     cairo_stroke_preserve(cr);
     cairo_fill(cr);
   }
-  cairo_move_to(cr, x, baseline);
-  cairo_text_path(cr, text);
+  layout.AddPath(cr, x, baseline);
   if (style.outlineWidth > 0) {
     SetColor(cr, style.outline);
     cairo_set_line_width(cr, style.outlineWidth * 2);
@@ -253,7 +240,7 @@ double DrawLettering(cairo_t* cr, const char* text, double cx, double cy, const 
   FillVertical(cr, cy - capHeight / 2, cy + capHeight / 2, style.top, style.bottom);
   cairo_new_path(cr);
   cairo_restore(cr);
-  return ext.width;
+  return ink.width;
 }
 
 }  // namespace art::profile

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text_layout.h"
+
 namespace art::scene {
 
 namespace {
@@ -231,12 +233,9 @@ void GlossyBody(cairo_t* cr, double x, double y, double w, double h, double radi
 void DrawInkCentredText(cairo_t* cr, const char* text, double cx, double cy, double size, Rgba fill, Rgba outline,
                         double outlineWidth) {
   cairo_save(cr);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, size);
-  cairo_text_extents_t ext;
-  cairo_text_extents(cr, text, &ext);
-  cairo_move_to(cr, cx - ext.x_bearing - ext.width / 2, cy - ext.y_bearing - ext.height / 2);
-  cairo_text_path(cr, text);
+  const engine::TextLayout layout(text, {size, true}, engine::TextAlign::Left, 0, cr);
+  const engine::TextBox ink = layout.Ink();
+  layout.AddPath(cr, cx - ink.x - ink.width / 2, cy - ink.y - ink.height / 2);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   if (outlineWidth > 0) {
     SetColor(cr, outline);

@@ -8,6 +8,7 @@
 #include "art/scene_cards.h"
 #include "art/scene_draw.h"
 #include "art/scene_parts.h"
+#include "engine/text_layout.h"
 
 namespace art::scene {
 
@@ -28,11 +29,6 @@ std::vector<std::string> SplitLetters(std::string_view word) {
   return letters;
 }
 
-void SelectWordFont(cairo_t* cr, double size) {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, size);
-}
-
 // Paints one dot of an İ, given in the letter's own turned frame.
 using DotPainter = std::function<void(double x, double y, double radius)>;
 
@@ -40,18 +36,18 @@ using DotPainter = std::function<void(double x, double y, double radius)>;
 // `eachDot` set it adds nothing but hands each İ's dot to it instead.
 void WordPath(cairo_t* cr, const std::vector<std::string>& letters, double cx, double baseline, double size,
               const WordStyle& style, double drop, const DotPainter* eachDot = nullptr) {
-  SelectWordFont(cr, size);
   const double tracking = -0.015 * size;
+  std::vector<engine::TextLayout> shapes;
   std::vector<double> advances;
   double total = 0;
   for (const std::string& letter : letters) {
-    cairo_text_extents_t ext;
-    cairo_text_extents(cr, letter.c_str(), &ext);
-    advances.push_back(ext.x_advance);
-    total += ext.x_advance + tracking;
+    shapes.emplace_back(letter, engine::TextFont{size, true}, engine::TextAlign::Left, 0, cr);
+    advances.push_back(shapes.back().Advance());
+    total += advances.back() + tracking;
   }
-  cairo_text_extents_t capital;
-  cairo_text_extents(cr, "I", &capital);
+  const engine::TextLayout capitalI("I", {size, true}, engine::TextAlign::Left, 0, cr);
+  const engine::TextBox capital = capitalI.Ink();
+  const double capitalAdvance = capitalI.Advance();
   total -= tracking;
   const double half = total / 2;
   double x = cx - half;
@@ -68,18 +64,16 @@ void WordPath(cairo_t* cr, const std::vector<std::string>& letters, double cx, d
       // The font's dot sits so close that the outline would swallow it; a round dot well above the
       // stem keeps the letter readable as İ, not I.
       const double dot = 0.095 * size;
-      const double dx = capital.x_bearing - capital.x_advance / 2 + capital.width / 2;
-      const double dy = capital.y_bearing - 0.15 * size - dot;
+      const double dx = capital.x - capitalAdvance / 2 + capital.width / 2;
+      const double dy = capital.y - 0.15 * size - dot;
       if (eachDot != nullptr) {
         (*eachDot)(dx, dy, dot);
       } else {
-        cairo_move_to(cr, -capital.x_advance / 2, 0);
-        cairo_text_path(cr, "I");
+        capitalI.AddPath(cr, -capitalAdvance / 2, 0);
         CirclePath(cr, dx, dy, dot);
       }
     } else if (eachDot == nullptr) {
-      cairo_move_to(cr, -advances[i] / 2, 0);
-      cairo_text_path(cr, letters[i].c_str());
+      shapes[i].AddPath(cr, -advances[i] / 2, 0);
     }
     cairo_restore(cr);
     x += advances[i] + tracking;

@@ -14,6 +14,7 @@
 
 #include "art/scene_draw.h"
 #include "art/scene_parts.h"
+#include "engine/text_layout.h"
 
 namespace art::scene {
 
@@ -54,13 +55,10 @@ void PaintChartFrame(cairo_t* cr, double w, double h) {
 
 void AxisNumber(cairo_t* cr, const std::string& text, double rightX, double y) {
   cairo_save(cr);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, 24);
-  cairo_text_extents_t ext;
-  cairo_text_extents(cr, text.c_str(), &ext);
-  cairo_move_to(cr, rightX - ext.x_advance, y - ext.y_bearing - ext.height / 2);
+  const engine::TextLayout layout(text, {24, true}, engine::TextAlign::Left, 0, cr);
+  const engine::TextBox ink = layout.Ink();
   SetColor(cr, kPlotInk.WithAlpha(0.6));
-  cairo_show_text(cr, text.c_str());
+  layout.Show(cr, rightX - layout.Advance(), y - ink.y - ink.height / 2);
   cairo_restore(cr);
 }
 

@@ -2,7 +2,6 @@
 // Owning handles for SDL objects, and the counted release of SDL subsystems.
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <memory>
 
@@ -13,14 +12,12 @@ struct SdlDeleter {
   void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
   void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-  void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 };
 
 using WindowHandle = std::unique_ptr<SDL_Window, SdlDeleter>;
 using RendererHandle = std::unique_ptr<SDL_Renderer, SdlDeleter>;
 using TextureHandle = std::unique_ptr<SDL_Texture, SdlDeleter>;
 using SurfaceHandle = std::unique_ptr<SDL_Surface, SdlDeleter>;
-using FontHandle = std::unique_ptr<TTF_Font, SdlDeleter>;
 
 // Ends one use of the subsystems in `flags`; the last user of SDL also shuts the library down.
 inline void ReleaseSdlSubsystems(Uint32 flags) {

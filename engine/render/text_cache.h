@@ -1,14 +1,11 @@
 #pragma once
-// Labels rendered with SDL_ttf in DejaVu Sans at device pixels, white (the renderer tints them),
-// cached by string, pixel size and weight with a bound on how many stay and on their bytes;
-// labels not drawn since the screen before last go at a screen change.
+// Labels set by the text layout at device pixels, white (the renderer tints them), cached by
+// string, pixel size and weight with a bound on how many stay and on their bytes; labels not drawn
+// since the screen before last go at a screen change.
 
 #include <SDL.h>
 
-#include <filesystem>
 #include <list>
-#include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,13 +17,10 @@
 
 namespace engine::sdl {
 
-// The DejaVu Sans file of that weight: the usual font folders first, then fontconfig's answer.
-std::optional<std::filesystem::path> FindDejaVuSans(bool bold);
-
 class TextCache {
  public:
   struct Rendered {
-    SDL_Texture* texture = nullptr;  // null for an empty string or when no font is there
+    SDL_Texture* texture = nullptr;  // null for an empty string or one that draws nothing
     int width = 0;                   // device pixels
     int height = 0;
     std::uint64_t id = 0;            // names the texture's pixels
@@ -45,7 +39,6 @@ class TextCache {
 
   // The text at `pixelSize`; lines split at '\n' are aligned among themselves by `align`.
   Rendered Get(std::string_view text, int pixelSize, bool bold, TextAlign align);
-  bool HasFont() const { return !regularFile_.empty(); }
   std::size_t Size() const { return entries_.size(); }
   std::size_t Bytes() const { return bytes_; }
   // A new screen is up: labels not drawn since the previous change go.
@@ -65,7 +58,6 @@ class TextCache {
     unsigned long long lastScreen = 0;
   };
   void DropOldest();
-  TTF_Font* Font(int pixelSize, bool bold);
   Entry Render(std::string_view text, int pixelSize, bool bold, TextAlign align);
 
   SDL_Renderer* renderer_;
@@ -75,10 +67,6 @@ class TextCache {
   std::size_t bytes_ = 0;
   unsigned long long frame_ = 1;
   unsigned long long screen_ = 1;
-  bool ttfReady_ = false;
-  std::string regularFile_;
-  std::string boldFile_;
-  std::map<std::pair<int, bool>, FontHandle> fonts_;
   std::list<Entry> entries_;  // most recently used first
   std::unordered_map<std::string_view, std::list<Entry>::iterator> index_;
 };

@@ -1,17 +1,17 @@
 #include "game/tutorial/tutorial_texts.h"
 
 #include <array>
-#include <cstdlib>
-#include <vector>
 
 #include "engine/resources.h"
-#include "engine/utf8.h"
 
 namespace game {
 
 namespace {
-// A bold character is about this share of the text size wide.
-constexpr float kCharWidthShare = 0.6f;
+// Lines are measured at reference pixels but drawn at the window's: a little room keeps the
+// rounding of a smaller size from pushing a line past its box.
+constexpr double kRoomShare = 0.97;
+// Halvings of the box's width when evening out the lines, to well under a pixel.
+constexpr int kBalancingSteps = 12;
 
 constexpr std::array<TutorialText, 16> kTexts = {{
     {"state01", "Deste 52'lik İskambil Destesidir", "Classic Play Deck with 52 Cards"},
@@ -48,34 +48,34 @@ const TutorialText* FindTutorialText(std::string_view label) {
   return nullptr;
 }
 
-std::string BreakLines(std::string_view text, int maxChars) {
-  const std::vector<std::string> chars = engine::SplitCharacters(text);
-  const int length = static_cast<int>(chars.size());
-  if (maxChars <= 0 || length <= maxChars) return std::string(text);
-  const int lines = (length + maxChars - 1) / maxChars;
-  std::vector<bool> breakAt(chars.size(), false);
-  int from = 0;
-  for (int line = 1; line < lines; ++line) {
-    // The space nearest to an even share of the text, after the previous break.
-    const int target = length * line / lines;
-    int best = -1;
-    for (int i = from; i < length; ++i) {
-      if (chars[static_cast<std::size_t>(i)] != " ") continue;
-      if (best < 0 || std::abs(i - target) < std::abs(best - target)) best = i;
-      if (i > target) break;
+std::string BreakLines(std::string_view text, engine::TextFont font, double width) {
+  if (!(width > 0)) return std::string(text);
+  const engine::TextLayout filled(text, font, engine::TextAlign::Left, width);
+  const std::size_t lines = filled.Lines().size();
+  if (lines <= 1) return std::string(text);
+  // The narrowest box that still takes the text in as many lines evens them out: the lines a full
+  // box would leave with a short last one share the words instead.
+  double fits = width;
+  double tooNarrow = filled.Advance() / static_cast<double>(lines) * 0.5;
+  for (int step = 0; step < kBalancingSteps && fits - tooNarrow > 0.5; ++step) {
+    const double middle = (fits + tooNarrow) / 2;
+    if (engine::TextLayout(text, font, engine::TextAlign::Left, middle).Lines().size() <= lines) {
+      fits = middle;
+    } else {
+      tooNarrow = middle;
     }
-    if (best < 0) break;
-    breakAt[static_cast<std::size_t>(best)] = true;
-    from = best + 1;
   }
   std::string out;
-  for (std::size_t i = 0; i < chars.size(); ++i) out += breakAt[i] ? std::string("\n") : chars[i];
+  for (const std::string& line : engine::TextLayout(text, font, engine::TextAlign::Left, fits).Lines()) {
+    if (!out.empty()) out += '\n';
+    out += line;
+  }
   return out;
 }
 
 std::string FitLabel(const engine::Node& label, std::string_view text) {
-  const float size = label.text ? label.text->size : 48;
-  return BreakLines(text, static_cast<int>(label.size.x * engine::kPixelsPerUnit / (size * kCharWidthShare)));
+  const engine::TextFont font{label.text ? label.text->size : 48.0, label.text ? label.text->bold : true};
+  return BreakLines(text, font, label.size.x * engine::kPixelsPerUnit * kRoomShare);
 }
 
 }  // namespace game

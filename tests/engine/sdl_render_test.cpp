@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -18,6 +17,7 @@
 #include "engine/render/text_cache.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
+#include "engine/text_layout.h"
 
 namespace {
 
@@ -254,17 +254,10 @@ TEST_F(SceneRendererTest, LabelsAlignInsideTheirBox) {
 }
 
 TEST_F(SceneRendererTest, EveryTurkishLetterHasAGlyph) {
+  ASSERT_FALSE(engine::TextFontProblem().has_value()) << *engine::TextFontProblem();
   for (const bool bold : {false, true}) {
-    const auto file = engine::sdl::FindDejaVuSans(bold);
-    ASSERT_TRUE(file) << "DejaVu Sans missing (bold: " << bold << ")";
-    ASSERT_EQ(TTF_Init(), 0);
-    TTF_Font* font = TTF_OpenFont(file->string().c_str(), 32);
-    ASSERT_NE(font, nullptr);
-    for (const Uint32 letter : {0xE7u, 0x11Fu, 0x131u, 0x130u, 0xF6u, 0x15Fu, 0xFCu, 0xC7u, 0x11Eu, 0xD6u, 0x15Eu, 0xDCu}) {
-      EXPECT_TRUE(TTF_GlyphIsProvided32(font, letter)) << "U+" << std::hex << letter;
-    }
-    TTF_CloseFont(font);
-    TTF_Quit();
+    const engine::TextLayout letters("çğıİöşüÇĞÖŞÜ", {32, bold});
+    EXPECT_EQ(letters.UnknownGlyphs(), 0) << "bold: " << bold;
   }
 }
 

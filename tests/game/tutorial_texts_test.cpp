@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
-#include "engine/utf8.h"
+#include "engine/text_layout.h"
 #include "game/tutorial/tutorial_deal.h"
 #include "game/tutorial/tutorial_script.h"
 #include "game/tutorial/tutorial_texts.h"
@@ -74,36 +77,58 @@ std::string Joined(std::string text) {
   return text;
 }
 
-int LongestLine(const std::string& text) {
-  std::size_t longest = 0;
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
-    longest = std::max(longest, engine::CountCharacters(text.substr(start, end - start)));
+    lines.push_back(text.substr(start, end - start));
     start = end + 1;
   }
-  return static_cast<int>(longest);
+  return lines;
 }
 
-TEST(TutorialTextsTest, LongTextsBreakIntoEvenLinesThatKeepEveryWord) {
+double Width(std::string_view line, engine::TextFont font) { return engine::TextLayout(line, font).Advance(); }
+
+TEST(TutorialTextsTest, LongTextsBreakIntoEvenLinesThatKeepEveryWordAndFitTheirWidth) {
+  const engine::TextFont bold{48, true};
   const struct {
     std::string_view text;
-    int maxChars;
-    int lines;
+    double share;  // of the text's width on one line that the box is wide
+    std::size_t lines;
   } cases[] = {
-      {"Lets Play With This Card.", 33, 1},
-      {"Classic Play Deck with 52 Cards", 28, 2},
-      {"Throwing Same Card While There is Only One Card On the Middle Make Pisti (+10 Point)", 33, 3},
-      {"Destenin Sonunda Yerde Kalan Kartları En Son Kartları Toplayan Kullanıcı Alır", 35, 3},
-      {"Kapalı 3 Kartı Sadece Kartları Alan Görebilir.", 30, 2},
+      {"Lets Play With This Card.", 1.1, 1},
+      // A full first line would leave "Cards" alone on the second.
+      {"Classic Play Deck with 52 Cards", 0.9, 2},
+      {"Throwing Same Card While There is Only One Card On the Middle Make Pisti (+10 Point)", 0.4, 3},
+      {"Destenin Sonunda Yerde Kalan Kartları En Son Kartları Toplayan Kullanıcı Alır", 0.42, 3},
+      {"Kapalı 3 Kartı Sadece Kartları Alan Görebilir.", 0.7, 2},
   };
   for (const auto& c : cases) {
-    const std::string broken = BreakLines(c.text, c.maxChars);
+    SCOPED_TRACE(c.text);
+    const double whole = Width(c.text, bold);
+    const double box = whole * c.share;
+    const std::string broken = BreakLines(c.text, bold, box);
     EXPECT_EQ(Joined(broken), c.text);
-    EXPECT_EQ(std::count(broken.begin(), broken.end(), '\n') + 1, c.lines) << broken;
-    // Lines come out about even, so none runs far past the box.
-    EXPECT_LE(LongestLine(broken), c.maxChars + 4) << broken;
+    const std::vector<std::string> lines = LinesOf(broken);
+    EXPECT_EQ(lines.size(), c.lines) << broken;
+    double widest = 0, narrowest = whole;
+    for (const std::string& line : lines) {
+      EXPECT_LE(Width(line, bold), box) << line;
+      widest = std::max(widest, Width(line, bold));
+      narrowest = std::min(narrowest, Width(line, bold));
+    }
+    // Even lines: none much wider than an equal share, none left nearly empty.
+    EXPECT_LE(widest, whole / static_cast<double>(lines.size()) * 1.3) << broken;
+    EXPECT_GE(narrowest, widest * 0.6) << broken;
   }
+}
+
+TEST(TutorialTextsTest, ABoxWithNoWidthOrAFittingTextLeavesTheTextAsItIs) {
+  const engine::TextFont regular{40, false};
+  EXPECT_EQ(BreakLines("Vale ile de Yerdeki Kartları Toplayabilirsiniz!", regular, 0),
+            "Vale ile de Yerdeki Kartları Toplayabilirsiniz!");
+  EXPECT_EQ(BreakLines("Kısa", regular, 2000), "Kısa");
 }
 
 TEST(TutorialTextsTest, EveryTextOfTheScriptIsThereInBothLanguages) {
@@ -170,6 +195,41 @@ TEST_F(TutorialLanguageTest, TheEndOfDeckRulesAndTheWinPopupInTurkish) {
   EXPECT_EQ(TextOf(Find("buttonWinText")->Child("Sub")), "Eğitimi Bitir");
   EXPECT_EQ(TextOf(Find("playerSubTxt")), "Öğretici");
   EXPECT_EQ(TextOf(Find("opponentSubTxt")), "Öğretici");
+}
+
+// Every text the tutorial shows, in both languages, in lines that fit their label at the window's
+// own pixel sizes (so none is drawn shrunk) and a block that stays on its panel's board.
+TEST_F(TutorialLanguageTest, EveryTextFitsItsPanelInBothLanguages) {
+  for (const char* language : {"TR", "ENG"}) {
+    SCOPED_TRACE(language);
+    prefs_.SetString("Game Language", language);
+    StartTutorial();
+    PlayWholeTutorial();
+    int checked = 0;
+    for (int n = 1; n <= 18; ++n) {
+      for (const char* child : {"Txt", "TxtB", "Caption/Txt"}) {
+        const engine::Node* label = Panel(n)->Child(child);
+        if (!label || !label->text || label->text->text.empty()) continue;
+        SCOPED_TRACE(PanelName(n) + "/" + child + ": " + label->text->text);
+        ++checked;
+        const std::vector<std::string> lines = LinesOf(label->text->text);
+        for (const float density : {1.f, 0.5f}) {
+          const engine::TextFont font{std::round(label->text->size * density), label->text->bold};
+          for (const std::string& line : lines) {
+            EXPECT_LE(Width(line, font), label->size.x * engine::kPixelsPerUnit * density) << line << " at " << density;
+          }
+        }
+        const engine::Node* board = Panel(n)->Child("Board");
+        if (!board || std::string_view(child) == "Caption/Txt") continue;
+        const engine::TextLayout block(label->text->text, {label->text->size, label->text->bold});
+        const float halfBlock = static_cast<float>(block.Logical().height) / engine::kPixelsPerUnit / 2;
+        const float labelY = label->WorldPosition().y, boardY = board->WorldPosition().y;
+        EXPECT_LE(labelY + halfBlock, boardY + board->size.y / 2);
+        EXPECT_GE(labelY - halfBlock, boardY - board->size.y / 2);
+      }
+    }
+    EXPECT_GE(checked, 16) << "every text of the script was looked at";
+  }
 }
 
 }  // namespace
