@@ -65,7 +65,11 @@ std::vector<std::filesystem::path> WriteIconTheme(const std::filesystem::path& d
     std::filesystem::create_directories(file.parent_path(), ec);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, px, px);
     cairo_t* cr = cairo_create(surface);
-    PaintAppIcon(cr, px);
+    if (HasSmallAppIcon(px)) {
+      PaintSmallAppIcon(cr, px);
+    } else {
+      PaintAppIcon(cr, px);
+    }
     cairo_destroy(cr);
     if (cairo_surface_write_to_png(surface, file.c_str()) != CAIRO_STATUS_SUCCESS) failed.push_back(file);
     cairo_surface_destroy(surface);

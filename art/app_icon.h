@@ -15,10 +15,16 @@ namespace art {
 // painted onto any cairo surface, an SVG one included.
 void PaintAppIcon(cairo_t* cr, double size);
 
-// The pixel sizes a desktop theme is given.
-inline constexpr int kIconSizes[] = {48, 64, 128, 256, 512};
+// The same icon drawn for a size of 16, 22, 24 or 32 pixels on their pixel grid (any other size
+// gets PaintAppIcon).
+void PaintSmallAppIcon(cairo_t* cr, int size);
+bool HasSmallAppIcon(int size);
 
-// Writes `<dir>/hicolor/<N>x<N>/apps/<name>.png` for every size of kIconSizes and, when cairo can
+// The pixel sizes a desktop theme is given.
+inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+
+// Writes `<dir>/hicolor/<N>x<N>/apps/<name>.png` for every size of kIconSizes (the small ones in
+// their own design) and, when cairo can
 // write SVG, `<dir>/hicolor/scalable/apps/<name>.svg`. Returns the files that could not be written.
 std::vector<std::filesystem::path> WriteIconTheme(const std::filesystem::path& dir, std::string_view name);
 

@@ -1,5 +1,6 @@
 // What a screen's first frame spends on its labels: every text of a busy screen laid out and drawn
-// into textures by a fresh label cache, as at a screen change, at a small and at the full window.
+// into textures by a label cache that has forgotten them, as after a screen change, at a small and
+// at the full window. The fonts stay open from one round to the next, as they do in the game.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -58,8 +59,15 @@ void DrawLabels(benchmark::State& state, bool match) {
   engine::sdl::RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
   engine::Log log;
   engine::sdl::TextureIds ids;
+  engine::sdl::TextCache cache(renderer.get(), log, ids);
   for (auto _ : state) {
-    engine::sdl::TextCache cache(renderer.get(), log, ids);
+    // Two screen changes without drawing forget every label.
+    cache.ScreenChanged();
+    cache.ScreenChanged();
+    if (cache.Size() != 0) {
+      state.SkipWithError("the cache kept labels across two screens");
+      break;
+    }
     for (const Label& label : labels) {
       const int pixels = std::max(1, static_cast<int>(label.size * density + 0.5f));
       benchmark::DoNotOptimize(cache.Get(label.text, pixels, label.bold, label.align));
