@@ -14,6 +14,10 @@
 
 #include "art/app_icon.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 struct Pixels {
@@ -85,7 +89,13 @@ TEST(SmallAppIconTest, EachSmallSizeIsDrawnSharpWhereTheBigDesignBlurs) {
 
 TEST(SmallAppIconTest, TheThemeGetsTheSmallDesignsBesideTheBigOnes) {
   const auto dir = std::filesystem::temp_directory_path() / ("app_icon_test_" + std::to_string(::getpid()));
-  ASSERT_TRUE(art::WriteIconTheme(dir, "pisti").empty());
+  {
+#ifdef __SANITIZE_ADDRESS__
+    // cairo's SVG surface never frees the copies it keeps of the card pictures painted into it.
+    const __lsan::ScopedDisabler cairoSvgCopies;
+#endif
+    ASSERT_TRUE(art::WriteIconTheme(dir, "pisti").empty());
+  }
   for (const int size : art::kIconSizes) {
     SCOPED_TRACE(size);
     const std::string folder = std::to_string(size) + "x" + std::to_string(size);
