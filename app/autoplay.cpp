@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/model/card_code.h"
+#include "game/core/table_model.h"
 #include "game/core/player_prefs.h"
 #include "game/model/rules.h"
 #include "game/match/turn_rules.h"
@@ -19,21 +19,27 @@ constexpr long long kPopupCheckFrames = 6;
 constexpr double kThreeCardsLookSeconds = 1.5;
 }  // namespace
 
-std::string AutoplayChoice(const std::string& policy, const game::Codes& hand, const game::Codes& middle,
-                           engine::Random& random) {
-  if (hand.empty()) return "";
+std::optional<game::Card> AutoplayChoice(const std::string& policy, const game::MatchState& match, int winStreak,
+                                         int& pistiChances, engine::Random& random) {
+  const game::Hand& hand = match.hands[game::kPlayerSeat];
+  if (hand.empty()) return std::nullopt;
+  if (const game::OpponentStyle* style = game::StyleWithKey(policy); style && style->seatsThePlayer) {
+    const game::StyleSeat seat{match, game::kPlayerSeat, winStreak, pistiChances};
+    if (auto card = style->firstLook(seat, random)) return card;
+    return style->byChance ? style->byChance(seat, random) : std::nullopt;
+  }
   if (policy == "random") return hand[static_cast<std::size_t>(random.Range(0, static_cast<int>(hand.size())))];
-  if (!middle.empty()) {
-    const auto top = game::RankOf(middle.back());
-    for (const auto& code : hand) {
-      if (game::RankOf(code) == top) return code;
+  if (!match.middle.empty()) {
+    const game::Card top = match.middle.back();
+    for (const game::Card card : hand) {
+      if (game::SameRank(card, top)) return card;
     }
-    for (const auto& code : hand) {
-      if (game::IsJack(code)) return code;
+    for (const game::Card card : hand) {
+      if (card.IsJack()) return card;
     }
   }
-  for (const auto& code : hand) {
-    if (!game::IsJack(code)) return code;
+  for (const game::Card card : hand) {
+    if (!card.IsJack()) return card;
   }
   return hand.front();
 }
@@ -59,13 +65,6 @@ void Autoplayer::PressWhenShown(const char* name, double& shownSince, double del
   }
 }
 
-std::string Autoplayer::StyleMove(const game::OpponentStyle& style) {
-  const int target = game::MatchTarget(game::PlayerPrefs(engine_.Prefs()).GetGameLenght());
-  const game::StyleSeat seat{state_, "player", target, pistiChances_};
-  if (auto card = style.firstLook(seat, random_)) return *card;
-  return style.byChance ? style.byChance(seat, random_) : std::string();
-}
-
 engine::Routine Autoplayer::Play() {
   double newDeckSince = -1, playAgainSince = -1, adSince = -1, threeCardsSince = -1;
   bool threeCardsShown = false;
@@ -85,10 +84,11 @@ engine::Routine Autoplayer::Play() {
     }
     if (state_.logic.gameEnd || threeCardsShown) continue;
     if (!game::PlayerMayThrowNow(state_)) continue;
-    const game::OpponentStyle* style = game::StyleWithKey(policy_);
-    const std::string code = style && style->seatsThePlayer ? StyleMove(*style)
-                                                            : AutoplayChoice(policy_, state_.deck.playerTurnCards,
-                                                                  state_.deck.cardsInTheMiddle, random_);
+    const int target = game::MatchTarget(game::PlayerPrefs(engine_.Prefs()).GetGameLenght());
+    const auto card = AutoplayChoice(policy_, game::TableAsModel(state_, target), state_.stats.winStreak, pistiChances_,
+                                     random_);
+    if (!card) continue;
+    const std::string code = game::CodeOf(*card);
     for (const engine::NodeRef& card : state_.deck.playerCards) {
       engine::Node* node = card.get();
       if (node && node->Name() == code && node->onTouch) {

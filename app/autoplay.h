@@ -4,6 +4,7 @@
 // In the simulator it also presses "New Deck" and "Play Again" and closes house ads; in the game
 // (`--autoplay`) those stay with the person or the script.
 
+#include <optional>
 #include <string>
 
 #include "engine/engine.h"
@@ -13,11 +14,12 @@
 
 namespace app {
 
-// The card the policy picks from the player's hand ("random" or "greedy"); "" for an empty hand. A
-// policy named after an opponent style that can take the player's seat ("expert") is that style's
-// play on the player's side, from what the player may know.
-std::string AutoplayChoice(const std::string& policy, const game::Codes& hand, const game::Codes& middle,
-                           engine::Random& random);
+// The card the policy picks from the player's hand of `match` ("random" or "greedy"); nullopt for an
+// empty hand. A policy named after an opponent style that can take the player's seat ("expert") is that
+// style's play on the player's side, from what the player may know. The simulator's table and its
+// rules-only run both choose here.
+std::optional<game::Card> AutoplayChoice(const std::string& policy, const game::MatchState& match, int winStreak,
+                                         int& pistiChances, engine::Random& random);
 
 class Autoplayer {
  public:
@@ -26,8 +28,6 @@ class Autoplayer {
 
  private:
   engine::Routine Play();
-  // The card an opponent style that plays the player's seat picks for it.
-  std::string StyleMove(const game::OpponentStyle& style);
   void PressWhenShown(const char* name, double& shownSince, double delay);
 
   engine::Engine& engine_;

@@ -1,5 +1,6 @@
 #include "game/opponent/bot_manager.h"
 
+#include "game/core/table_model.h"
 #include "game/match/deck_manager.h"
 #include "game/model/rules.h"
 #include "game/opponent/opponent_styles.h"
@@ -11,15 +12,15 @@ void BotManager::BotPlay() {
   StartRoutine(BotPlayLogic());
 }
 
-StyleSeat BotManager::Seat() { return {State(), "opponent", MatchTarget(Prefs().GetGameLenght()), botPistiCount}; }
 
 engine::Routine BotManager::BotPlayLogic() {
   // The bot waits until the previous throw has been resolved.
   while (State().deck.takenProtection) co_await engine::NextFrame{};
   const OpponentStyle& style = PlayedStyle(Prefs().GetGameDif());
-  const auto choice = style.firstLook(Seat(), BotRng());
+  const MatchState match = TableAsModel(State(), MatchTarget(Prefs().GetGameLenght()));
+  const auto choice = style.firstLook({match, kOpponentSeat, State().stats.winStreak, botPistiCount}, BotRng());
   if (choice) {
-    Queue(*choice);
+    Queue(CodeOf(*choice));
   } else if (style.byChance) {
     StartRoutine(BotPlayRandomCard());
   }
@@ -28,7 +29,11 @@ engine::Routine BotManager::BotPlayLogic() {
 engine::Routine BotManager::BotPlayRandomCard() {
   co_await engine::Wait{0};
   const OpponentStyle& style = PlayedStyle(Prefs().GetGameDif());
-  if (style.byChance) Queue(style.byChance(Seat(), BotRng()));
+  if (!style.byChance) co_return;
+  const MatchState match = TableAsModel(State(), MatchTarget(Prefs().GetGameLenght()));
+  if (const auto card = style.byChance({match, kOpponentSeat, State().stats.winStreak, botPistiCount}, BotRng())) {
+    Queue(CodeOf(*card));
+  }
 }
 
 void BotManager::Queue(const std::string& code) {

@@ -20,7 +20,6 @@ class BotManager : public GameController {
   engine::Routine BotPlayLogic();
   engine::Routine BotPlayRandomCard();
   // The bot's seat as its style sees it.
-  StyleSeat Seat();
   void Queue(const std::string& code);
 };
 

@@ -4,7 +4,7 @@
 
 #include "game/core/match_history.h"
 #include "game/opponent/bot_choice.h"
-#include "game/opponent/expert_view.h"
+#include "game/opponent/seat_knowledge.h"
 
 namespace game {
 
@@ -14,25 +14,21 @@ constexpr int kRelaxedId = 0;
 constexpr int kCompetitiveId = 1;
 constexpr int kExpertId = 2;
 
-const Codes& OwnHand(const StyleSeat& seat) {
-  return seat.side == "player" ? seat.state.deck.playerTurnCards : seat.state.deck.opponentTurnCards;
-}
-const Codes& OtherHand(const StyleSeat& seat) {
-  return seat.side == "player" ? seat.state.deck.opponentTurnCards : seat.state.deck.playerTurnCards;
+const Hand& OwnHand(const StyleSeat& seat) { return seat.match.hands[seat.seat]; }
+const Hand& OtherHand(const StyleSeat& seat) { return seat.match.hands[seat.match.Other(seat.seat)]; }
+
+template <int Difficulty>
+std::optional<Card> BotFirstLook(const StyleSeat& seat, engine::Random& /*random*/) {
+  return BotImmediateChoice(OwnHand(seat), seat.match.middle, Difficulty, seat.pistiChances);
 }
 
 template <int Difficulty>
-std::optional<std::string> BotFirstLook(const StyleSeat& seat, engine::Random& /*random*/) {
-  return BotImmediateChoice(OwnHand(seat), seat.state.deck.cardsInTheMiddle, Difficulty, seat.pistiChances);
+std::optional<Card> BotByChance(const StyleSeat& seat, engine::Random& random) {
+  return BotRandomChoice(OwnHand(seat), OtherHand(seat), Difficulty, seat.winStreak, random);
 }
 
-template <int Difficulty>
-std::string BotByChance(const StyleSeat& seat, engine::Random& random) {
-  return BotRandomChoice(OwnHand(seat), OtherHand(seat), Difficulty, seat.state.stats.winStreak, random);
-}
-
-std::optional<std::string> ExpertFirstLook(const StyleSeat& seat, engine::Random& random) {
-  return ExpertChoice(ExpertViewOf(seat.state, std::string(seat.side), seat.target), random);
+std::optional<Card> ExpertFirstLook(const StyleSeat& seat, engine::Random& random) {
+  return CardOfCode(ExpertChoice(KnownToSeat(seat.match, seat.seat), random));
 }
 
 constexpr std::array<OpponentStyle, kOpponentStyleCount> kStyles{{

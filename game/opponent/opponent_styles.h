@@ -10,22 +10,22 @@
 #include <string_view>
 
 #include "engine/random.h"
-#include "game/core/app_state.h"
+#include "game/model/match.h"
 
 namespace game {
 
-// What a style chooses from: the table as it stands and the seat it plays ("player" or "opponent").
+// What a style chooses from: the match as it stands and the seat it plays.
 struct StyleSeat {
-  const AppState& state;
-  std::string_view side;
-  int target;          // the points the match is played to
+  const MatchState& match;
+  Seat seat;
+  int winStreak;       // the player's current win streak
   int& pistiChances;   // the lone cards the relaxed bot took by rank in this match
 };
 
 // A style picks its card in up to two steps: the card it throws at once, or nullopt when it leaves the
-// choice to chance, which it draws a frame later with `byChance`.
-using FirstLook = std::optional<std::string> (*)(const StyleSeat& seat, engine::Random& random);
-using ByChance = std::string (*)(const StyleSeat& seat, engine::Random& random);
+// choice to chance, which it draws a frame later with `byChance` (nullopt only for an empty hand).
+using FirstLook = std::optional<Card> (*)(const StyleSeat& seat, engine::Random& random);
+using ByChance = std::optional<Card> (*)(const StyleSeat& seat, engine::Random& random);
 
 struct OpponentStyle {
   int storedId;                // "Game Dif"; also the history's difficulty and --difficulty

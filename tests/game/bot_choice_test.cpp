@@ -14,6 +14,25 @@ namespace {
 
 using Codes = std::vector<std::string>;
 constexpr int kRelaxed = 0;
+
+// The cases speak codes; the bot chooses among cards.
+template <class Row>
+Row RowOf(const Codes& codes) {
+  Row row;
+  for (const std::string& code : codes) row.push_back(*CardOfCode(code));
+  return row;
+}
+
+std::optional<std::string> Immediate(const Codes& hand, const Codes& middle, int difficulty, int& pistiCount) {
+  const auto card = BotImmediateChoice(RowOf<Hand>(hand), RowOf<Pile>(middle), difficulty, pistiCount);
+  return card ? std::optional<std::string>(CodeOf(*card)) : std::nullopt;
+}
+
+std::string ByChance(const Codes& hand, const Codes& playerHand, int difficulty, int winStreak,
+                     engine::Random& random) {
+  const auto card = BotRandomChoice(RowOf<Hand>(hand), RowOf<Hand>(playerHand), difficulty, winStreak, random);
+  return card ? CodeOf(*card) : "";
+}
 constexpr int kCompetitive = 1;
 
 TEST(BotChoiceTest, ImmediateChoiceTakesByRankThenByJack) {
@@ -52,7 +71,7 @@ TEST(BotChoiceTest, ImmediateChoiceTakesByRankThenByJack) {
   };
   for (const Case& c : cases) {
     int pistiCount = 3;
-    EXPECT_EQ(BotImmediateChoice(c.hand, c.middle, c.difficulty, pistiCount), c.card) << c.name;
+    EXPECT_EQ(Immediate(c.hand, c.middle, c.difficulty, pistiCount), c.card) << c.name;
     EXPECT_EQ(pistiCount, 3 + c.pistiCounted) << c.name;
   }
 }
@@ -129,7 +148,7 @@ TEST(BotChoiceTest, RandomChoiceFollowsTheScriptedDraws) {
     engine::Random random;
     random.Script(c.draws);
     random.ScriptOne(-1000);  // a sentinel: taking it means one draw too many
-    EXPECT_EQ(BotRandomChoice(c.hand, c.playerHand, c.difficulty, c.winStreak, random), c.card) << c.name;
+    EXPECT_EQ(ByChance(c.hand, c.playerHand, c.difficulty, c.winStreak, random), c.card) << c.name;
     EXPECT_EQ(random.ScriptedLeft(), 1u) << c.name;
   }
 }
@@ -141,7 +160,7 @@ std::map<std::string, double> ChoiceShares(const Codes& hand, const Codes& playe
   engine::Random random(20240611);
   std::map<std::string, double> shares;
   for (int i = 0; i < kRuns; ++i)
-    shares[BotRandomChoice(hand, playerHand, difficulty, winStreak, random)] += 1.0 / kRuns;
+    shares[ByChance(hand, playerHand, difficulty, winStreak, random)] += 1.0 / kRuns;
   return shares;
 }
 

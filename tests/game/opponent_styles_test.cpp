@@ -60,37 +60,41 @@ TEST(OpponentStylesTest, StoredValuesNoStyleHasPlayRelaxedAndShowCompetitive) {
 // Each style picks from its own seat: the bots take a pile by rank at once and leave an empty pile to
 // chance; the expert always names a card of its hand at once.
 TEST(OpponentStylesTest, EachStyleChoosesFromTheSeatItPlays) {
-  AppState state;
-  state.deck.playerTurnCards = {"C05", "H10", "S02", "D13"};
-  state.deck.opponentTurnCards = {"D07", "S05", "C11", "H03"};
-  state.deck.cardsInTheMiddle = {"H05"};
+  const auto row = [](std::initializer_list<const char*> codes) {
+    Hand hand;
+    for (const char* code : codes) hand.push_back(*CardOfCode(code));
+    return hand;
+  };
+  MatchState match;
+  match.hands[kPlayerSeat] = row({"C05", "H10", "S02", "D13"});
+  match.hands[kOpponentSeat] = row({"D07", "S05", "C11", "H03"});
+  match.middle.push_back(*CardOfCode("H05"));
+  match.faceUp = *CardOfCode("H05");
+  match.faceDownTaker = kPlayerSeat;
   for (const OpponentStyle& style : OpponentStyles()) {
-    for (std::string_view side : {"player", "opponent"}) {
+    for (const Seat seat : {kPlayerSeat, kOpponentSeat}) {
       int pistiChances = 0;
       engine::Random random(7);
-      const StyleSeat seat{state, side, 51, pistiChances};
-      const auto card = style.firstLook(seat, random);
-      ASSERT_TRUE(card.has_value()) << style.key << " " << side;
-      EXPECT_EQ(*card, side == "player" ? "C05" : "S05") << style.key << " " << side;
+      const auto card = style.firstLook({match, seat, 0, pistiChances}, random);
+      ASSERT_TRUE(card.has_value()) << style.key << " " << SideName(seat);
+      EXPECT_EQ(CodeOf(*card), seat == kPlayerSeat ? "C05" : "S05") << style.key << " " << SideName(seat);
     }
   }
-  state.deck.cardsInTheMiddle.clear();
+  match.middle.clear();
+  const Hand& hand = match.hands[kOpponentSeat];
   for (const OpponentStyle& style : OpponentStyles()) {
     int pistiChances = 0;
     engine::Random random(7);
-    const StyleSeat seat{state, "opponent", 51, pistiChances};
+    const StyleSeat seat{match, kOpponentSeat, 0, pistiChances};
     const auto first = style.firstLook(seat, random);
     if (style.byChance) {
       EXPECT_FALSE(first.has_value()) << style.key;
-      const std::string card = style.byChance(seat, random);
-      EXPECT_NE(std::find(state.deck.opponentTurnCards.begin(), state.deck.opponentTurnCards.end(), card),
-                state.deck.opponentTurnCards.end())
-          << style.key << " threw " << card;
+      const auto card = style.byChance(seat, random);
+      ASSERT_TRUE(card.has_value()) << style.key;
+      EXPECT_TRUE(hand.contains(*card)) << style.key << " threw " << CodeOf(*card);
     } else {
       ASSERT_TRUE(first.has_value()) << style.key;
-      EXPECT_NE(std::find(state.deck.opponentTurnCards.begin(), state.deck.opponentTurnCards.end(), *first),
-                state.deck.opponentTurnCards.end())
-          << style.key << " threw " << *first;
+      EXPECT_TRUE(hand.contains(*first)) << style.key << " threw " << CodeOf(*first);
     }
   }
 }
