@@ -1,6 +1,8 @@
 #include "app/app.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <random>
 #include <system_error>
 
@@ -43,11 +45,12 @@ App::App(AppConfig config) : config_(std::move(config)), log_(config_.echoLog), 
   context_->analytics = analytics_.get();
 
   if (config_.trace) {
+    errno = 0;
     traceFile_.open(*config_.trace, std::ios::out | std::ios::trunc);
     if (traceFile_) {
       context_->trace.SetSink(&traceFile_);
     } else {
-      log_.Error("Could not open the trace file " + config_.trace->string());
+      traceProblem_ = "cannot write the trace " + config_.trace->string() + (errno ? ": " + std::string(std::strerror(errno)) : "");
     }
   }
   if (config_.autoplay) {
@@ -63,6 +66,12 @@ App::~App() {
   engine_->Close();
   // Screens go first: their controllers reach the services and the context.
   engine_.reset();
+}
+
+std::string App::TraceProblem() {
+  if (traceProblem_.empty() && config_.trace && !traceFile_.flush())
+    traceProblem_ = "the trace " + config_.trace->string() + " could not be written in full";
+  return traceProblem_;
 }
 
 void App::Begin() {

@@ -55,6 +55,9 @@ class App {
   Autoplayer* GetAutoplayer() { return autoplayer_.get(); }
   // Loads the splash screen: the run begins.
   void Begin();
+  // Why the trace that was asked for could not be opened or written so far; empty when all is well
+  // (or none was asked for). Sends what is buffered on to the file first.
+  std::string TraceProblem();
 
  private:
   AppConfig config_;
@@ -70,6 +73,7 @@ class App {
   std::unique_ptr<game::HouseReviewService> review_;
   std::unique_ptr<game::DesktopAnalytics> analytics_;
   std::ofstream traceFile_;
+  std::string traceProblem_;
   std::unique_ptr<Autoplayer> autoplayer_;
 };
 

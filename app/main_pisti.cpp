@@ -2,7 +2,9 @@
 
 #include <malloc.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -28,17 +30,22 @@ constexpr int kLargestHeapBlock = 256 * 1024;
 int RunScriptFile(const std::string& script, engine::Driver& driver, bool& quit) {
   std::ifstream file;
   if (script != "-") {
-    file.open(script);
+    std::error_code ec;
+    if (std::filesystem::is_directory(script, ec)) {
+      std::fprintf(stderr, "pisti: the script %s is a folder, not a file\n", script.c_str());
+      return 2;
+    }
+    file.open(script, std::ios::binary);
     if (!file) {
-      std::fprintf(stderr, "pisti: cannot read script %s\n", script.c_str());
+      std::fprintf(stderr, "pisti: cannot read script %s: %s\n", script.c_str(), std::strerror(errno));
       return 2;
     }
   }
-  std::string stopped;
+  engine::ScriptStop stopped;
   quit = engine::RunScript(script == "-" ? std::cin : file, driver, &stopped);
-  if (stopped.empty()) return 0;
-  std::fprintf(stderr, "pisti: the script stops: %s\n", stopped.c_str());
-  return 2;
+  if (stopped.ExitStatus() == 0) return 0;
+  std::fprintf(stderr, "pisti: the script stops: %s\n", stopped.message.c_str());
+  return stopped.ExitStatus();
 }
 
 }  // namespace
@@ -66,10 +73,12 @@ int main(int argc, char** argv) {
   if (options->exportArt) {
     const art::Catalog catalog = art::MakeGameArt();
     const art::ExportResult exported = art::ExportAll(catalog, *options->exportArt, 1.f);
-    std::printf("exported %d sprites to %s\n", exported.written, options->exportArt->c_str());
-    if (exported.failed == 0) return 0;
-    std::fprintf(stderr, "pisti: could not write %d of %zu sprites; the first: %s\n", exported.failed,
-                 catalog.Paths().size(), exported.firstProblem.c_str());
+    if (exported.failed == 0) {
+      std::printf("exported %d sprites to %s\n", exported.written, options->exportArt->c_str());
+      return 0;
+    }
+    std::fprintf(stderr, "pisti: could not write %s; stopped after %d of %zu sprites\n",
+                 exported.firstProblem.c_str(), exported.written, catalog.Paths().size());
     return 1;
   }
   if (options->headless && !options->script) {
@@ -101,12 +110,24 @@ int main(int argc, char** argv) {
                    (config.dataDir / "pisti.lock").c_str(), windowLock->Problem().c_str());
   }
   app::App game(config);
+  if (const std::string problem = game.TraceProblem(); !problem.empty()) {
+    std::fprintf(stderr, "pisti: %s\n", problem.c_str());
+    return 1;
+  }
+  // A run whose trace was cut short has not done what it was asked.
+  const auto finished = [&game](int status) {
+    if (const std::string problem = game.TraceProblem(); !problem.empty()) {
+      std::fprintf(stderr, "pisti: %s\n", problem.c_str());
+      return status == 0 ? 1 : status;
+    }
+    return status;
+  };
 
   if (options->headless) {
     engine::headless::HeadlessBackend backend(game.GetEngine());
     game.Begin();
     bool quit = false;
-    return RunScriptFile(*options->script, backend, quit);
+    return finished(RunScriptFile(*options->script, backend, quit));
   }
 
   engine::sdl::WindowOptions windowOptions;
@@ -127,9 +148,12 @@ int main(int argc, char** argv) {
   game.Begin();
   bool quit = false;
   if (options->script) {
-    if (const int status = RunScriptFile(*options->script, window, quit); status != 0) return status;
+    if (const int status = RunScriptFile(*options->script, window, quit); status != 0) {
+      game.GetEngine().SetAudioOutput(nullptr);
+      return finished(status);
+    }
   }
   if (!quit && !window.QuitRequested()) window.Run();
   game.GetEngine().SetAudioOutput(nullptr);
-  return 0;
+  return finished(0);
 }

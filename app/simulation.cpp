@@ -87,6 +87,11 @@ SimResult Simulate(const SimOptions& options) {
   config.echoLog = false;
   config.echoErrors = true;  // a store that fails is worth knowing about
   App app(config);
+  if (std::string problem = app.TraceProblem(); !problem.empty()) {
+    result.ok = false;
+    result.error = std::move(problem);
+    return result;
+  }
   Tally tally(result);
   app.Context().trace.AddObserver(&tally);
   std::optional<SameDeal> sameDeal;
@@ -128,6 +133,10 @@ SimResult Simulate(const SimOptions& options) {
       break;
     }
     backend.StepFrames(1);
+  }
+  if (std::string problem = app.TraceProblem(); result.ok && !problem.empty()) {
+    result.ok = false;
+    result.error = std::move(problem);
   }
   result.gameSeconds = engine.Time();
   result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

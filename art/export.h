@@ -14,11 +14,12 @@ bool WritePng(const engine::Bitmap& bitmap, const std::filesystem::path& file, s
 
 struct ExportResult {
   int written = 0;
-  int failed = 0;
-  std::string firstProblem;  // the file and the reason of the first failure
+  int failed = 0;  // 0, or 1 when the export stopped at a file it could not write
+  std::string firstProblem;  // that file and the reason
 };
 
-// Paints every path of `source` into `dir` as `dir/<path>.png`.
+// Paints every path of `source` into `dir` as `dir/<path>.png`, stopping at the first file that
+// cannot be written (which is then not left behind).
 ExportResult ExportAll(const engine::SpriteSource& source, const std::filesystem::path& dir, float density);
 
 }  // namespace art

@@ -173,10 +173,20 @@ void Engine::TypeText(std::string_view utf8) {
   Node* node = focused_.get();
   if (!node || !node->textField || node->textField->readOnly) return;
   TextField& field = *node->textField;
-  for (const std::string& ch : SplitCharacters(utf8)) {
+  // Character by character until the field is full, so a flood of text costs no more than the field
+  // holds. Bytes that are not well-formed UTF-8 are refused: a stored name stays readable everywhere.
+  std::size_t count = CountCharacters(field.value);
+  while (!utf8.empty() && count < field.maxLength) {
+    const std::size_t length = WellFormedLength(utf8);
+    if (length == 0) {
+      utf8.remove_prefix(1);
+      continue;
+    }
+    const std::string_view ch = utf8.substr(0, length);
+    utf8.remove_prefix(length);
     if (IsControlCharacter(ch)) continue;  // a name never stores control characters
-    if (CountCharacters(field.value) >= field.maxLength) break;
     field.value += ch;
+    ++count;
   }
   if (field.label && field.label->text) field.label->text->text = field.value;
   if (field.placeholder) field.placeholder->SetActive(field.value.empty());

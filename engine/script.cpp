@@ -1,11 +1,12 @@
 #include "engine/script.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <iterator>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
 
 #include "engine/dump.h"
 #include "engine/engine.h"
@@ -39,6 +40,48 @@ std::string WaitProblem(std::string_view text, double& seconds) {
   return {};
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// One line without its end; a line longer than kMaxScriptLineBytes is read to its end, but only its
+// first bytes are kept and `tooLong` is set. False at the end of the input.
+bool ReadScriptLine(std::istream& in, std::string& line, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  std::streambuf* buffer = in.rdbuf();
+  if (!buffer || !in.good()) return false;
+  bool any = false;
+  for (;;) {
+    int c = 0;
+    try {
+      c = buffer->sbumpc();
+    } catch (...) {
+      in.setstate(std::ios::badbit);
+      return any;
+    }
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return any;
+    }
+    any = true;
+    if (c == '\n') return true;
+    if (line.size() < kMaxScriptLineBytes) line.push_back(static_cast<char>(c));
+    else tooLong = true;
+  }
+}
+
+// Writes `text` as the whole of `file`; the system's reason when that fails.
+std::string WriteWholeFile(const std::filesystem::path& file, const std::string& text) {
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (!out) return std::strerror(errno);
+  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
+  const int writeError = errno;
+  const bool closed = std::fclose(out) == 0;
+  if (written && closed) return {};
+  const std::string why = std::strerror(written ? errno : writeError);
+  std::remove(file.c_str());  // a cut file would read as a dump
+  return why;
+}
+
 std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;
   std::size_t i = 0;
@@ -59,15 +102,9 @@ Vec2 ReferenceToWorld(double x, double y) {
 }
 
 std::optional<ScriptCommand> ParseScriptLine(const std::string& raw, std::string& error) {
-  bool stops = false;
-  return ParseScriptLine(raw, error, stops);
-}
-
-std::optional<ScriptCommand> ParseScriptLine(const std::string& raw, std::string& error, bool& stops) {
   const std::string_view line = Trim(raw);
   const auto words = Words(line);
   error.clear();
-  stops = false;
   if (words.empty()) return std::nullopt;
   const std::string_view verb = words[0];
   if (std::find(std::begin(kScriptVerbs), std::end(kScriptVerbs), verb) == std::end(kScriptVerbs)) {
@@ -83,13 +120,11 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& raw, std::string
     if (!need(2)) return std::nullopt;
     cmd.kind = ScriptCommand::Kind::Wait;
     error = WaitProblem(words[1], cmd.seconds);
-    stops = !error.empty();
   } else if (verb == "waitfor") {
     if (!need(3)) return std::nullopt;
     cmd.kind = ScriptCommand::Kind::WaitFor;
     cmd.argument = std::string(words[1]);
     error = WaitProblem(words[2], cmd.seconds);
-    stops = !error.empty();
   } else if (verb == "tap") {
     if (words.size() == 2) {
       cmd.kind = ScriptCommand::Kind::TapName;
@@ -115,9 +150,11 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& raw, std::string
       error = "unknown key '" + std::string(name) + "' (Escape, AC Back, Return, Space, Left, Right, 1 to 4, F11)";
     }
   } else if (verb == "screenshot" || verb == "dump") {
-    if (!need(2)) return std::nullopt;
+    // The rest of the line, so that a file name may hold spaces.
     cmd.kind = verb == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::Screenshot;
-    cmd.argument = std::string(words[1]);
+    const auto at = line.find_first_of(" \t");
+    cmd.argument = at == std::string_view::npos ? "" : std::string(Trim(line.substr(at)));
+    if (cmd.argument.empty()) error = "'" + std::string(verb) + "' needs a file";
   } else if (verb == "quit") {
     if (!need(1)) return std::nullopt;
   } else {
@@ -127,26 +164,30 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& raw, std::string
   return cmd;
 }
 
-bool RunScript(std::istream& script, Driver& driver, std::string* stopped) {
+bool RunScript(std::istream& script, Driver& driver, ScriptStop* stopped) {
   Engine& engine = driver.GetEngine();
   Log& log = engine.GetLog();
-  std::string line;
   int number = 0;
-  while (std::getline(script, line)) {
+  const auto stop = [&](ScriptStop::Cause cause, const std::string& what) {
+    const std::string message = "script line " + std::to_string(number) + ": " + what;
+    if (stopped) *stopped = ScriptStop{cause, message};
+    else log.Error(message);
+    return true;
+  };
+  std::string line;
+  bool tooLong = false;
+  while (ReadScriptLine(script, line, tooLong)) {
     ++number;
     if (driver.QuitRequested()) return true;
+    if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
+    if (tooLong)
+      return stop(ScriptStop::Cause::kBadLine,
+                  "longer than " + std::to_string(kMaxScriptLineBytes) + " bytes: " + ValidUtf8(line.substr(0, 40)) + "...");
     const std::string_view trimmed = Trim(line);
     if (trimmed.empty() || trimmed.front() == '#') continue;
     std::string error;
-    bool stops = false;
-    auto cmd = ParseScriptLine(line, error, stops);
-    if (!cmd) {
-      const std::string message = "script line " + std::to_string(number) + ": " + error + ": " + std::string(trimmed);
-      if (!stops || !stopped) log.Error(message);
-      if (!stops) continue;
-      if (stopped) *stopped = message;
-      return true;
-    }
+    auto cmd = ParseScriptLine(line, error);
+    if (!cmd) return stop(ScriptStop::Cause::kBadLine, error + ": " + ValidUtf8(trimmed));
     switch (cmd->kind) {
       case ScriptCommand::Kind::Wait:
         driver.Advance(cmd->seconds);
@@ -179,19 +220,23 @@ bool RunScript(std::istream& script, Driver& driver, std::string* stopped) {
         engine.TypeText(cmd->argument);
         break;
       case ScriptCommand::Kind::Screenshot:
-        if (!driver.Screenshot(cmd->argument)) log.Error("screenshot: could not write " + cmd->argument);
+        if (!driver.Screenshot(cmd->argument))
+          return stop(ScriptStop::Cause::kOutputNotWritten, "screenshot: could not write " + cmd->argument);
         break;
       case ScriptCommand::Kind::Dump: {
-        std::ofstream out(cmd->argument, std::ios::binary | std::ios::trunc);
-        if (engine.Current()) {
-          out << DumpScene(engine.Current()->GetScene(), engine.CurrentName(), engine.Time());
-        }
-        if (!out) log.Error("dump: could not write " + cmd->argument);
+        const std::string dump =
+            engine.Current() ? DumpScene(engine.Current()->GetScene(), engine.CurrentName(), engine.Time()) : "";
+        if (const std::string why = WriteWholeFile(cmd->argument, dump); !why.empty())
+          return stop(ScriptStop::Cause::kOutputNotWritten, "dump: could not write " + cmd->argument + ": " + why);
         break;
       }
       case ScriptCommand::Kind::Quit:
         return true;
     }
+  }
+  if (script.bad()) {
+    ++number;
+    return stop(ScriptStop::Cause::kUnreadable, "the script cannot be read any further");
   }
   return false;
 }

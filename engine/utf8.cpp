@@ -2,17 +2,9 @@
 
 namespace engine {
 
-namespace {
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 0;
-}
-// The length of the well-formed sequence at the start of `text`, 0 when there is none. The second
-// byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
+// The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
 std::size_t WellFormedLength(std::string_view text) {
+  if (text.empty()) return 0;
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(0);
   if (lead < 0x80) return 1;
@@ -37,7 +29,6 @@ std::size_t WellFormedLength(std::string_view text) {
   }
   return length;
 }
-}  // namespace
 
 std::string ValidUtf8(std::string_view text) {
   std::string out;
@@ -57,19 +48,14 @@ std::string ValidUtf8(std::string_view text) {
 
 std::vector<std::string> SplitCharacters(std::string_view utf8) {
   std::vector<std::string> out;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const std::size_t n = SequenceLength(static_cast<unsigned char>(utf8[i]));
-    bool valid = n > 0 && i + n <= utf8.size();
-    for (std::size_t k = 1; valid && k < n; ++k) {
-      valid = (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80;
-    }
-    if (valid) {
-      out.emplace_back(utf8.substr(i, n));
-      i += n;
-    } else {
+  while (!utf8.empty()) {
+    const std::size_t length = WellFormedLength(utf8);
+    if (length == 0) {
       out.emplace_back("\xEF\xBF\xBD");
-      ++i;
+      utf8.remove_prefix(1);
+    } else {
+      out.emplace_back(utf8.substr(0, length));
+      utf8.remove_prefix(length);
     }
   }
   return out;

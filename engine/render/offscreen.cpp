@@ -1,6 +1,6 @@
 #include "engine/render/offscreen.h"
 
-#include <SDL_image.h>
+#include "engine/png_file.h"
 
 #include <string>
 #include <system_error>
@@ -33,11 +33,13 @@ bool OffscreenRenderer::Screenshot(const Scene& scene, const Node* focused, cons
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
   }
-  if (IMG_SavePNG(surface_.get(), file.string().c_str()) != 0) {
-    log_.Error("Screenshot failed: " + file.string() + ": " + IMG_GetError());
-    return false;
-  }
-  return true;
+  std::string why;
+  if (SDL_MUSTLOCK(surface_.get())) SDL_LockSurface(surface_.get());
+  const bool written =
+      WritePngFile(surface_->pixels, surface_->w, surface_->h, static_cast<std::size_t>(surface_->pitch), file, &why);
+  if (SDL_MUSTLOCK(surface_.get())) SDL_UnlockSurface(surface_.get());
+  if (!written) log_.Error("Screenshot failed: " + file.string() + ": " + why);
+  return written;
 }
 
 }  // namespace engine::sdl

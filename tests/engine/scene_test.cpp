@@ -6,6 +6,7 @@
 
 #include "engine/dump.h"
 #include "engine/script.h"
+#include "engine/utf8.h"
 #include "engine_test_support.h"
 
 namespace {
@@ -217,8 +218,8 @@ TEST(Script, ParsesEveryCommandAndRejectsBadLines) {
   EXPECT_NEAR(corner.y, 5.f, 1e-5);
 }
 
-// A wait the game cannot keep stops the script: it would freeze the clock or spin for ever.
-TEST(Script, WaitsThatCannotBeKeptStopTheScript) {
+// A wait the game cannot keep is a bad line: it would freeze the clock or spin for ever.
+TEST(Script, WaitsThatCannotBeKeptAreBadLines) {
   struct Case {
     const char* line;
     bool ok;
@@ -228,19 +229,14 @@ TEST(Script, WaitsThatCannotBeKeptStopTheScript) {
       {"wait 1.5e17", false},    {"wait 1e400", false},     {"wait inf", false},       {"wait -inf", false},
       {"wait nan", false},       {"wait -1", false},        {"wait -0.01", false},     {"waitfor X 1e5", false},
       {"waitfor X -3", false},   {"waitfor X nan", false},  {"wait soon", false},      {"wait 1s", false},
+      {"wait", false},           {"wait 1 2", false},       {"waitfor X", false},      {"waitfor X 1 2", false},
   };
   for (const Case& c : cases) {
     std::string error;
-    bool stops = false;
-    const auto cmd = engine::ParseScriptLine(c.line, error, stops);
+    const auto cmd = engine::ParseScriptLine(c.line, error);
     EXPECT_EQ(cmd.has_value(), c.ok) << c.line << " " << error;
-    EXPECT_EQ(stops, !c.ok) << c.line;
+    EXPECT_EQ(error.empty(), c.ok) << c.line;
   }
-  // Other bad lines are only skipped.
-  std::string error;
-  bool stops = true;
-  EXPECT_FALSE(engine::ParseScriptLine("tap 1 2 3", error, stops));
-  EXPECT_FALSE(stops);
 }
 
 // Key names are SDL's, in any case, and the rest of the line is the name ("AC Back").
@@ -278,6 +274,13 @@ TEST(TextInput, CountsCharactersAndDropsControlCharacters) {
   EXPECT_EQ(field.textField->value, "Çağıİ") << "the limit counts characters, not bytes";
   f.Engine().Backspace();
   EXPECT_EQ(field.textField->value, "Çağı");
+  // Ill-formed UTF-8 never reaches the field: a surrogate, overlong forms, a code point past
+  // U+10FFFF, a cut sequence and stray continuation bytes are all refused.
+  f.Engine().Backspace();
+  f.Engine().Backspace();
+  f.Engine().TypeText("\xED\xA0\x80" "\xC0\xAF" "\xE0\x80\xAF" "\xF4\x90\x80\x80" "\x80\xBF" "a\xE2\x82");
+  EXPECT_EQ(field.textField->value, "Çaa");
+  EXPECT_EQ(engine::SplitCharacters("\xED\xA0\x80").size(), 3u) << "each bad byte is one replacement";
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Offscreen pictures of small scenes, read back from the PNG and checked at a few points.
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -18,6 +17,7 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/text_layout.h"
+#include "tests/png_read.h"
 
 namespace {
 
@@ -74,14 +74,12 @@ struct Rgb {
 class SceneRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    IMG_Init(IMG_INIT_PNG);
     folder_ = std::filesystem::temp_directory_path() /
               ("sdl_render_test_" + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
   }
   void TearDown() override {
     std::filesystem::remove_all(folder_);
-    IMG_Quit();
   }
 
   Node& Plain(Vec2 at, Vec2 size, Color color) {
@@ -108,19 +106,11 @@ class SceneRendererTest : public ::testing::Test {
   void Shoot(const Node* focused = nullptr) {
     const auto file = folder_ / ("shot" + std::to_string(shots_++) + ".png");
     ASSERT_TRUE(offscreen_.Screenshot(scene_, focused, file)) << ::testing::PrintToString(log_.Lines());
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(argb, nullptr);
-    ASSERT_EQ(argb->w, 1080);
-    ASSERT_EQ(argb->h, 1920);
-    pixels_.assign(static_cast<std::size_t>(argb->w) * argb->h, 0);
-    for (int y = 0; y < argb->h; ++y) {
-      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-      std::copy(row, row + argb->w, pixels_.begin() + static_cast<std::ptrdiff_t>(y) * argb->w);
-    }
-    SDL_FreeSurface(argb);
+    const auto shot = testpng::ReadPng(file);
+    ASSERT_TRUE(shot) << file;
+    ASSERT_EQ(shot->width, 1080);
+    ASSERT_EQ(shot->height, 1920);
+    pixels_ = shot->pixels;
   }
   Rgb At(int x, int y) const {
     const std::uint32_t p = pixels_[static_cast<std::size_t>(y) * 1080 + x];
