@@ -20,6 +20,8 @@ constexpr float kCaretHeightShare = 1.1f;
 constexpr float kCaretHeightInField = 0.6f;  // of a field with no label of its own
 const Color kCaretInFieldColor{0.15f, 0.15f, 0.15f, 1};
 
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
 bool OnTexels(float devicePixels, float texels) { return std::abs(devicePixels - texels) < kSameSize; }
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.f, 1.f) * 255.f)); }
@@ -72,6 +74,7 @@ void SceneRenderer::Draw(const Scene& scene, const Node* focused) {
     caretNode = label && label->text && label->ActiveInHierarchy() ? label : focused;
   }
   quads_.clear();
+  backdrop_ = kNoBackdrop;
   const std::vector<const Node*> order = scene.DrawOrder();
   std::vector<std::string_view> pictures;
   for (const Node* node : order) {
@@ -90,16 +93,19 @@ void SceneRenderer::Draw(const Scene& scene, const Node* focused) {
     }
   }
   DropHidden(quads_);
-  if (frameKept_ && shownValid_) {
+  const bool sameBackdrop = SameColor(backdrop_, shownBackdrop_);
+  if (frameKept_ && shownValid_ && sameBackdrop) {
     DrawChanges();
   } else if (frameKept_) {
-    // Nothing of this renderer is on the screen yet: all of it, over a cleared screen.
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // Nothing of this renderer is on the screen yet, or the bars beside it take a new colour: all
+    // of it, over a cleared screen.
+    ClearToBackdrop();
     DrawQuads(renderer_, quads_, 0, quads_.size());
   } else if (still_) {
+    ClearToBackdrop();
     still_->Draw(renderer_, quads_);
   } else {
+    ClearToBackdrop();
     DrawQuads(renderer_, quads_, 0, quads_.size());
   }
   shown_.swap(quads_);
@@ -133,7 +139,7 @@ void SceneRenderer::DrawChanges() {
     const std::size_t first = LowestSeen(quads_, area);
     if (first == 0 && !(quads_.size() > 0 && Covers(quads_[0], area))) {
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_SetRenderDrawColor(renderer_, backdrop_.r, backdrop_.g, backdrop_.b, 255);
       SDL_RenderFillRect(renderer_, &area);
     }
     for (std::size_t i = first; i < quads_.size(); ++i) {
@@ -221,7 +227,21 @@ void SceneRenderer::DrawQuad(const TextureView& texture, const SDL_Rect* source,
                  OnTexels(place.destination.h * density_, static_cast<float>(texelsHigh)) &&
                  OnTexels(place.destination.x * density_, std::round(place.destination.x * density_)) &&
                  OnTexels(place.destination.y * density_, std::round(place.destination.y * density_));
+  // The lowest picture, when it fills the screen, is the backdrop: what lies past its edges (the
+  // window's letterbox bars) takes the colour of its border.
+  if (quads_.empty() && !quad.blend && quad.Upright() && !quad.cropped && place.destination.x <= 0.5f &&
+      place.destination.y <= 0.5f && place.destination.x + place.destination.w >= kReferenceWidth - 0.5f &&
+      place.destination.y + place.destination.h >= kReferenceHeight - 0.5f) {
+    const auto tinted = [](Uint8 tint, Uint8 texel) { return static_cast<Uint8>((tint * texel + 127) / 255); };
+    backdrop_ = {tinted(quad.r, texture.edge.r), tinted(quad.g, texture.edge.g), tinted(quad.b, texture.edge.b), 255};
+  }
   quads_.push_back(quad);
+}
+
+void SceneRenderer::ClearToBackdrop() {
+  SDL_SetRenderDrawColor(renderer_, backdrop_.r, backdrop_.g, backdrop_.b, 255);
+  SDL_RenderClear(renderer_);
+  shownBackdrop_ = backdrop_;
 }
 
 }  // namespace engine::sdl

@@ -57,9 +57,12 @@ class SceneRenderer {
   // The renderer lost what its textures held as targets.
   void TargetsLost();
   // Whether the screen still holds the last frame drawn when the next one starts (the window
-  // checks). Then a frame draws only where it differs from the last one, over it, and the caller
-  // leaves the screen as it is; otherwise the caller clears it and the frame is drawn whole.
+  // checks). Then a frame draws only where it differs from the last one, over it; otherwise the
+  // whole target is cleared to the backdrop and the frame is drawn whole.
   void SetFrameKept(bool kept);
+  // The colour around the picture (a window's letterbox bars): the border colour of the lowest
+  // picture when it fills the screen, as tinted, else black. Known once a frame is drawn.
+  SDL_Color Backdrop() const { return backdrop_; }
 
   float Density() const { return density_; }
   const TextureCache& Sprites() const { return sprites_; }
@@ -83,6 +86,11 @@ class SceneRenderer {
   std::optional<StillLayer> still_;
   // Draws only the areas where `quads_` differs from `shown_`.
   void DrawChanges();
+  void ClearToBackdrop();
+
+  static constexpr SDL_Color kNoBackdrop{0, 0, 0, 255};
+  SDL_Color backdrop_ = kNoBackdrop;       // this frame's
+  SDL_Color shownBackdrop_ = kNoBackdrop;  // what the screen was last cleared to
 
   std::vector<Quad> quads_;  // this frame's, kept to reuse the storage
   std::vector<Quad> shown_;  // the last frame's

@@ -35,6 +35,26 @@ bool Opaque(const Bitmap& bitmap) {
          std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xFFu; });
 }
 
+SDL_Color EdgeColor(const Bitmap& bitmap) {
+  if (bitmap.Empty()) return {0, 0, 0, 0};
+  std::uint64_t sum[4] = {0, 0, 0, 0}, count = 0;
+  const auto add = [&](int x, int y) {
+    const std::uint32_t p = bitmap.At(x, y);
+    for (int c = 0; c < 4; ++c) sum[c] += (p >> (8 * c)) & 0xFFu;
+    ++count;
+  };
+  for (int x = 0; x < bitmap.width; ++x) {
+    add(x, 0);
+    if (bitmap.height > 1) add(x, bitmap.height - 1);
+  }
+  for (int y = 1; y + 1 < bitmap.height; ++y) {
+    add(0, y);
+    if (bitmap.width > 1) add(bitmap.width - 1, y);
+  }
+  const auto mean = [&](int c) { return static_cast<Uint8>((sum[c] + count / 2) / count); };
+  return {mean(2), mean(1), mean(0), mean(3)};
+}
+
 TextureCache::TextureCache(SDL_Renderer* renderer, const Resources& resources, float density, TextureIds& ids,
                            std::size_t budgetBytes, std::unique_ptr<SpritePainter> painter)
     : renderer_(renderer), resources_(resources), density_(density), ids_(ids),
@@ -43,7 +63,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, const Resources& resources, f
                                                         : std::make_unique<SpritePainter>(resources, density)) {
   const std::uint32_t white = 0xFFFFFFFFu;
   whiteTexture_ = UploadPixels(renderer_, 1, 1, &white, sizeof white);
-  white_ = {whiteTexture_.get(), ids_.Next(), 1, 1, true};
+  white_ = {whiteTexture_.get(), ids_.Next(), 1, 1, true, {255, 255, 255, 255}};
 }
 
 TextureView TextureCache::Sprite(std::string_view path) {
@@ -188,7 +208,7 @@ bool TextureCache::UploadRows(const Bitmap& bitmap, Entry& entry, int& rowsUp, i
   rowsUp += count;
   if (rowsUp < bitmap.height) return false;
   BlendStraightAlpha(entry.texture.get());
-  entry.view = {entry.texture.get(), ids_.Next(), bitmap.width, bitmap.height, Opaque(bitmap)};
+  entry.view = {entry.texture.get(), ids_.Next(), bitmap.width, bitmap.height, Opaque(bitmap), EdgeColor(bitmap)};
   entry.bytes = static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height) * 4;
   return true;
 }

@@ -31,6 +31,7 @@ struct TextureView {
   int width = 0;
   int height = 0;
   bool opaque = false;  // every texel fully opaque: it may be drawn without blending
+  SDL_Color edge{0, 0, 0, 0};  // the average of the outermost texels, what lies beyond the picture's border
 };
 
 // Numbers for texture ids; every cache of one renderer draws from the same counter.
@@ -147,5 +148,7 @@ TextureHandle UploadPixels(SDL_Renderer* renderer, int width, int height, const 
 std::size_t ScaledBudget(std::size_t fullDensityBytes, float density);
 // Whether every pixel of the bitmap is fully opaque.
 bool Opaque(const Bitmap& bitmap);
+// The average colour (straight alpha) of the bitmap's outermost rows and columns.
+SDL_Color EdgeColor(const Bitmap& bitmap);
 
 }  // namespace engine::sdl

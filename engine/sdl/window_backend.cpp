@@ -87,7 +87,10 @@ WindowBackend::WindowBackend(Engine& engine, WindowOptions options) : engine_(en
   window_.reset(SDL_CreateWindow(options.title.c_str(), x, y, plainPlace_.width, plainPlace_.height,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                      (fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
-  if (window_) renderer_ = CreateRenderer(window_.get());
+  if (window_) {
+    SDL_SetWindowMinimumSize(window_.get(), kMinimumWidth, kMinimumHeight);
+    renderer_ = CreateRenderer(window_.get());
+  }
   if (!renderer_) {
     log.Error(std::string("No window: ") + SDL_GetError());
     return;
@@ -280,7 +283,8 @@ void WindowBackend::Draw() {
   if (stats_) stats_->DrawStarts();
   kept_->FrameStarts();
   scene_->SetFrameKept(kept_->Kept());
-  if (!kept_->Kept()) {
+  // A screen's frame clears to its own backdrop; with none there is only black.
+  if (!engine_.Current() && !kept_->Kept()) {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
   }

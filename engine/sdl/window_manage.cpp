@@ -15,11 +15,13 @@ namespace {
 // for, so that dragging a window's edge does not repaint them at every step.
 constexpr float kDensitySlack = 1.25f;
 
-std::vector<Rect> Displays() {
+// What each display leaves to windows: its bounds without the desktop's panels and docks.
+std::vector<Rect> UsableAreas() {
   std::vector<Rect> displays;
   for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
     SDL_Rect r;
-    if (SDL_GetDisplayBounds(i, &r) == 0) displays.push_back({r.x, r.y, r.w, r.h});
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 || SDL_GetDisplayBounds(i, &r) == 0)
+      displays.push_back({r.x, r.y, r.w, r.h});
   }
   return displays;
 }
@@ -40,7 +42,7 @@ WindowPlace WindowBackend::OpeningPlace(const WindowOptions& options) const {
   if (!text.empty() && !stored) engine_.GetLog().Info("Window place '" + text + "' not understood; opening at the default");
   std::optional<std::pair<int, int>> asked;
   if (options.sizeAsked) asked = std::pair{options.width, options.height};
-  return ChooseWindowPlace(stored, asked, Displays(), WindowPlace{options.width, options.height, {}, false});
+  return ChooseWindowPlace(stored, asked, UsableAreas(), WindowPlace{options.width, options.height, {}, false});
 }
 
 float WindowBackend::LikelyDensity(const WindowOptions& options) const {
@@ -92,6 +94,12 @@ void WindowBackend::OnWindowEvent(const SDL_WindowEvent& event) {
   const bool plain = (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) == 0;
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (plain && (event.data1 < kMinimumWidth || event.data2 < kMinimumHeight)) {
+        // A window manager that ignores the size hint (or a tool resizing the window) went
+        // below the smallest size: back up to it.
+        SDL_SetWindowSize(window_.get(), std::max(event.data1, kMinimumWidth), std::max(event.data2, kMinimumHeight));
+        break;
+      }
       if (plain) SDL_GetWindowSize(window_.get(), &plainPlace_.width, &plainPlace_.height);
       MatchDensity();
       break;
@@ -103,8 +111,11 @@ void WindowBackend::OnWindowEvent(const SDL_WindowEvent& event) {
       if (!hidden_) engine_.SetSoundPaused(true);
       hidden_ = true;
       break;
-    case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
+      // Some window systems forget the size hint given before the window was first shown.
+      SDL_SetWindowMinimumSize(window_.get(), kMinimumWidth, kMinimumHeight);
+      [[fallthrough]];
+    case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_EXPOSED:
       if (hidden_) engine_.SetSoundPaused(false);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <regex>
 
 #include "e2e_support.h"
@@ -42,15 +43,23 @@ class XwdImage {
   }
   int Width() const { return width_; }
   int Height() const { return height_; }
-  // Whether the pixel is the black of the bars (a little slack for dithering).
-  bool Black(int x, int y) const {
+  // The pixel as 0xRRGGBB.
+  std::uint32_t At(int x, int y) const {
     const std::size_t at = offset_ + static_cast<std::size_t>(y) * stride_ + static_cast<std::size_t>(x) * pixelBytes_;
     std::uint32_t p = 0;
     for (std::uint32_t i = 0; i < pixelBytes_; ++i) {
       const auto b = static_cast<unsigned char>(bytes_[at + (lsbFirst_ ? pixelBytes_ - 1 - i : i)]);
       p = (p << 8) | b;
     }
-    return ((p >> 16) & 0xff) < 4 && ((p >> 8) & 0xff) < 4 && (p & 0xff) < 4;
+    return p & 0xFFFFFFu;
+  }
+  // Whether the pixel is `colour` (a little slack for dithering).
+  bool Is(int x, int y, std::uint32_t colour) const {
+    const std::uint32_t p = At(x, y);
+    for (int shift : {0, 8, 16}) {
+      if (std::abs(static_cast<int>((p >> shift) & 0xff) - static_cast<int>((colour >> shift) & 0xff)) > 1) return false;
+    }
+    return true;
   }
 
  private:
@@ -74,18 +83,22 @@ Box WindowBox(const std::string& info) {
   return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
 }
 
-// The part of the window that is not black bars, measured along its middle row and column.
+// The colour of the bars: a window corner lies on one unless the window is exactly 9:16.
+std::uint32_t BarColour(const XwdImage& image, const Box& window) { return image.At(window.x + 1, window.y + 1); }
+
+// The part of the window that is not bars, measured along its middle row and column.
 Box PictureIn(const XwdImage& image, const Box& window) {
+  const std::uint32_t bar = BarColour(image, window);
   const int midY = window.y + window.h / 2, midX = window.x + window.w / 2;
   int left = window.x + window.w, right = window.x - 1, top = window.y + window.h, bottom = window.y - 1;
   for (int x = window.x; x < window.x + window.w; ++x) {
-    if (!image.Black(x, midY) || !image.Black(x, midY - 40) || !image.Black(x, midY + 40)) {
+    if (!image.Is(x, midY, bar) || !image.Is(x, midY - 40, bar) || !image.Is(x, midY + 40, bar)) {
       left = std::min(left, x);
       right = std::max(right, x);
     }
   }
   for (int y = window.y; y < window.y + window.h; ++y) {
-    if (!image.Black(midX, y) || !image.Black(midX - 40, y) || !image.Black(midX + 40, y)) {
+    if (!image.Is(midX, y, bar) || !image.Is(midX - 40, y, bar) || !image.Is(midX + 40, y, bar)) {
       top = std::min(top, y);
       bottom = std::max(bottom, y);
     }
@@ -101,6 +114,10 @@ void ExpectLetterboxed(const XwdImage& image, const Box& window, const std::stri
   ASSERT_GE(image.Height(), window.y + window.h);
   const double scale = std::min(window.w / 1080.0, window.h / 1920.0);
   const int w = static_cast<int>(1080 * scale), h = static_cast<int>(1920 * scale);
+  // The bars are the felt's own dark green, not black.
+  const std::uint32_t bar = BarColour(image, window);
+  EXPECT_GT((bar >> 8) & 0xff, (bar >> 16) & 0xff) << std::hex << bar;
+  EXPECT_GT((bar >> 8) & 0xff, 12u) << std::hex << bar;
   const Box picture = PictureIn(image, window);
   EXPECT_NEAR(picture.w, w, 3);
   EXPECT_NEAR(picture.h, h, 3);
@@ -163,6 +180,67 @@ exit $status
   engine::Log log;
   auto prefs = engine::OpenPreferences(dir / "data" / "preferences.db", log);
   EXPECT_EQ(prefs->GetString("Window Geometry"), "500x1100+200+40");
+}
+
+// On a 1366x768 screen the first window fits with its title bar on the screen, at 9:16; a place
+// remembered from a bigger screen is fitted the same way; and the window cannot be made tiny.
+TEST(Window, TheFirstWindowFitsASmallScreen) {
+  for (const char* tool : {"xvfb-run", "xdotool", "xwininfo", "xprop", "openbox"}) {
+    if (!HaveTool(tool)) GTEST_SKIP() << tool << " is not installed";
+  }
+  ScratchDir dir;
+  const std::string d = dir.Path().string();
+  {
+    engine::Log log;
+    auto prefs = engine::OpenPreferences(dir / "remembered" / "preferences.db", log);
+    prefs->SetString("Window Geometry", "540x960+100+300");
+  }
+  e2e::WriteFile(dir / "script.txt", "wait 30\nquit\n");
+  e2e::WriteFile(dir / "drive.sh", R"(
+set -u
+cd ")" + d + R"("
+openbox >/dev/null 2>&1 & wm=$!
+sleep 1
+open() {
+  ")" + PISTI_BINARY + R"(" --data-dir $1 --script script.txt >$1.log 2>&1 & game=$!
+  wid=""
+  for i in $(seq 50); do wid=$(xdotool search --class pisti 2>/dev/null | tail -1); [ -n "$wid" ] && break; sleep 0.2; done
+  [ -n "$wid" ] || { echo "no window"; kill $game; exit 1; }
+  sleep 3
+}
+measure() { xwininfo -id $wid > $1.txt; xprop -id $wid _NET_FRAME_EXTENTS > $1.frame; }
+close() { xdotool windowactivate --sync $wid; xdotool key alt+F4; wait $game || exit 1; }
+open fresh; measure first
+xdotool windowsize $wid 20 20; sleep 2; measure smallest
+close
+open remembered; measure refitted
+close
+kill $wm 2>/dev/null
+exit 0
+)");
+  const auto run = RunCommand("SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1366x768x24' bash " +
+                              Quote(dir / "drive.sh"));
+  ASSERT_EQ(run.status, 0) << run.output << e2e::ReadFile(dir / "fresh.log") << e2e::ReadFile(dir / "remembered.log");
+
+  const auto frameTop = [&](const std::string& name) {
+    std::smatch m;
+    const std::string text = e2e::ReadFile(dir / (name + ".frame"));
+    return std::regex_search(text, m, std::regex(R"(=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+))")) ? std::stoi(m[3]) : 0;
+  };
+  for (const char* name : {"first", "refitted"}) {
+    SCOPED_TRACE(name);
+    const Box window = WindowBox(e2e::ReadFile(dir / (std::string(name) + ".txt")));
+    ASSERT_GT(window.h, 0);
+    EXPECT_GE(window.y - frameTop(name), 0) << "the title bar is on the screen";
+    EXPECT_GE(window.x, 0);
+    EXPECT_LE(window.x + window.w, 1366);
+    EXPECT_LE(window.y + window.h, 768);
+    EXPECT_GE(window.h, 600) << "as large as the screen allows";
+    EXPECT_NEAR(window.w * 16.0 / window.h, 9.0, 0.05) << window.w << "x" << window.h;
+  }
+  const Box smallest = WindowBox(e2e::ReadFile(dir / "smallest.txt"));
+  EXPECT_GE(smallest.w, 180);
+  EXPECT_GE(smallest.h, 320);
 }
 
 }  // namespace
