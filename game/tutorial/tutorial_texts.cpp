@@ -18,7 +18,7 @@ constexpr std::array<TutorialText, 16> kTexts = {{
     {"state02", "Oyunculara Her Tur 4'er Kağıt Dağıtılır", "Each Player Gets 4 Cards Every Turn"},
     {"state03", "Her Yeni Destede Biri Açık Ortaya 4 Kağıt Dağıtılır",
      "Every New Deck Dealing There is 4 Cards in the Middle"},
-    {"state04", "Aynı Kartı Atarak Yerdeki Kartları Alabilrisiniz!", "You Can Get Cards with Throwing Same Card Type!"},
+    {"state04", "Aynı Kartı Atarak Yerdeki Kartları Alabilirsiniz!", "You Can Get Cards with Throwing Same Card Type!"},
     {"state05", "Kapalı 3 Kartı Sadece Kartları Alan Görebilir.", "3 Closed Cards Can Be Seen Only by Who Takes Them."},
     {"state06", "Ayrıca Sadece Aşağıdaki Özel Kartların Puanları Vardır.",
      "Only Special Cards That Listed Below Ensure Score."},

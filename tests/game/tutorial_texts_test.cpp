@@ -164,7 +164,7 @@ TEST_F(TutorialLanguageTest, TheFirstStepsSpeakTheStoredLanguage) {
     const char* sub;
   } cases[] = {
       {"TR", "Deste 52'lik İskambil Destesidir", "Oyunculara Her Tur 4'er Kağıt Dağıtılır",
-       "Aynı Kartı Atarak Yerdeki Kartları Alabilrisiniz!", "Öğretici"},
+       "Aynı Kartı Atarak Yerdeki Kartları Alabilirsiniz!", "Öğretici"},
       {"ENG", "Classic Play Deck with 52 Cards", "Each Player Gets 4 Cards Every Turn",
        "You Can Get Cards with Throwing Same Card Type!", "Tutorial"},
       // Any other language: the first panel keeps the scene's text, every later one is English.
