@@ -75,6 +75,11 @@ class Screen {
     assert(found && "controller missing on this screen");
     return *found;
   }
+  // Visits every controller of the screen in the order they were added.
+  template <class Visit>
+  void ForEachController(Visit&& visit) const {
+    for (const auto& [key, controller] : controllers_) visit(*controller);
+  }
   // Who answers key presses on this screen (one handler; a later one replaces it).
   void SetKeyHandler(std::function<void(Key)> handler) { keyHandler_ = std::move(handler); }
   void HandleKey(Key key) {

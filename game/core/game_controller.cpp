@@ -15,4 +15,10 @@ void GameController::SetText(engine::Node* label, std::string_view text) {
   if (engine::Node* sub = label->Child("Sub"); sub && sub->text) sub->text->text = std::string(text);
 }
 
+void TellLanguageChanged(engine::Screen& screen) {
+  screen.ForEachController([](engine::Controller& controller) {
+    if (auto* game = dynamic_cast<GameController*>(&controller)) game->LanguageChanged();
+  });
+}
+
 }  // namespace game

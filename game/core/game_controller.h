@@ -11,6 +11,8 @@ namespace game {
 class GameController : public engine::Controller {
  public:
   explicit GameController(GameContext& context) : ctx_(context) {}
+  // The stored language has just changed: every text this controller shows now is chosen again.
+  virtual void LanguageChanged() {}
 
  protected:
   GameContext& Ctx() const { return ctx_; }
@@ -48,5 +50,9 @@ class GameController : public engine::Controller {
  private:
   GameContext& ctx_;
 };
+
+// Tells every controller of the screen that the language has changed, so that nothing showing
+// keeps a text of the old language.
+void TellLanguageChanged(engine::Screen& screen);
 
 }  // namespace game

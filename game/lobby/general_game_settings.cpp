@@ -105,6 +105,7 @@ void GeneralGameSettings::LanguageButton() {
   Prefs().SetGameLanguage(NextLanguage(Prefs().GetGameLanguage()));
   ShowLanguageButton();
   SettingsTranslations();
+  TellLanguageChanged(GetScreen());
 }
 
 void GeneralGameSettings::SoundButton() {
@@ -130,7 +131,10 @@ void GeneralGameSettings::TutorialButton() { Eng().LoadScreen("Tutorial"); }
 
 void GeneralGameSettings::ResetEverythingButton() {
   StartRoutine(SettingsPopupToggle());
+  const std::string language = Prefs().GetGameLanguage();
   Prefs().RestartThemes(engine::IsTurkish(Eng().Device().systemLanguage));
+  // The popup shrinks with the old values; the lobby behind it speaks the language at once.
+  if (Prefs().GetGameLanguage() != language) TellLanguageChanged(GetScreen());
 }
 
 engine::Node* GeneralGameSettings::NameField() const {

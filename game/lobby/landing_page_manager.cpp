@@ -38,9 +38,23 @@ void LandingPageManager::Start() {
   SetPlayerAvatarLanding();
   SetPlayerNameLanding();
   SetPlayerStats();
+  SetPlayButtonText();
   WinStreakCheck();
   if (Ctx().ads) Ctx().ads->DestroyAd();
 }
+
+void LandingPageManager::LanguageChanged() {
+  SetPlayButtonText();
+  // The short counts end in the language's letter for thousands.
+  SetPlayerStats();
+  if (levelPopup && levelPopup->Active()) {
+    SetLevelUpWords();
+    if (tapToClose && tapToClose->Active()) SetText(tapToClose, Tr("Tıkla Kapat", "Tap to Close"));
+  }
+  if (tutorialPopup && tutorialPopup->Active()) SetOfferTexts();
+}
+
+void LandingPageManager::SetPlayButtonText() { SetText(playButtonTxt, Tr("OYNA", "PLAY")); }
 
 void LandingPageManager::SetBackgroundColor() {
   if (landingBg && landingBg->image) landingBg->image->color = kBackground;
@@ -108,7 +122,7 @@ engine::Routine LandingPageManager::LevelUpToggle(int currentLevel) {
   popup::Steps steps;
   steps.opening = [this, currentLevel] {
     StopLevelUpLoops();
-    SetSprite(levelPopup->Child("LowerText"), Tr("Images/LandingScreen/LevelUpTR", "Images/LandingScreen/LevelUpENG"));
+    SetLevelUpWords();
     TapToCloseAction();
     SetText(levelText, std::to_string(currentLevel));
   };
@@ -125,6 +139,10 @@ engine::Routine LandingPageManager::LevelUpToggle(int currentLevel) {
   steps.shrunk = [this] { StopLevelUpLoops(); };
   steps.hidden = [this] { State().lobby.levelPassed = true; };
   return popup::Toggle(Tw(), levelBlack, levelPopup, popup::kLobby, std::move(steps));
+}
+
+void LandingPageManager::SetLevelUpWords() {
+  SetSprite(levelPopup->Child("LowerText"), Tr("Images/LandingScreen/LevelUpTR", "Images/LandingScreen/LevelUpENG"));
 }
 
 void LandingPageManager::TapToCloseAction() {
@@ -150,15 +168,16 @@ engine::Routine LandingPageManager::TutorialPopup() {
     offerClosing_ = true;
   }
   popup::Steps steps;
-  steps.opening = [this] {
-    SetText(tutorialPopup->Child("Txt"),
-            Tr("Hızlı Bir Pişti Eğitimine Ne Dersin?", "Would You Like To Play Tutorial Game?"));
-    SetText(tutorialPopup->Child("LogoutYes/Txt"), Tr("Evet", "Yes"));
-    SetText(tutorialPopup->Child("LogoutNo/Txt"), Tr("Hayır", "No"));
-  };
+  steps.opening = [this] { SetOfferTexts(); };
   steps.shrunk = [this] { StartRoutine(Get<LandingPopupManager>().PopupStartOrder()); };
   steps.hidden = [this] { offerClosing_ = false; };
   return popup::Toggle(Tw(), tutorialBlack, tutorialPopup, popup::kLobby, std::move(steps));
+}
+
+void LandingPageManager::SetOfferTexts() {
+  SetText(tutorialPopup->Child("Txt"), Tr("Hızlı Bir Pişti Eğitimine Ne Dersin?", "Would You Like To Play Tutorial Game?"));
+  SetText(tutorialPopup->Child("LogoutYes/Txt"), Tr("Evet", "Yes"));
+  SetText(tutorialPopup->Child("LogoutNo/Txt"), Tr("Hayır", "No"));
 }
 
 void LandingPageManager::TutorialYes() {

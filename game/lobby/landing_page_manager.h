@@ -15,12 +15,16 @@ class LandingPageManager : public GameController {
   using GameController::GameController;
   // The lobby start: background, the first-visit popups, level, picture, counts, streak, no banner.
   void Start() override;
+  // Everything the lobby shows in words, the open popups' included, in the new language.
+  void LanguageChanged() override;
 
   void SetBackgroundColor();
   void SetPlayerAvatarLanding();
   // The name under the picture in the top bar.
   void SetPlayerNameLanding();
   void SetPlayerStats();
+  // The play button's word.
+  void SetPlayButtonText();
   void WinStreakCheck();
   // Opens the level-up popup for `currentLevel`, or closes it when it is open.
   engine::Routine LevelUpToggle(int currentLevel);
@@ -32,6 +36,7 @@ class LandingPageManager : public GameController {
   void PlayGameButton();
 
   engine::Node* landingBg = nullptr;
+  engine::Node* playButtonTxt = nullptr;
   engine::Node* playerPicture = nullptr;
   engine::Node* playerNameTxt = nullptr;
   engine::Node* playerWin = nullptr;
@@ -63,6 +68,8 @@ class LandingPageManager : public GameController {
   void StreakTextAnim(engine::Node& label);
   void ShowStreak(int streak);
   void TapToCloseAction();
+  void SetLevelUpWords();
+  void SetOfferTexts();
   // The endless loops of the level-up popup, stopped when it closes so an idle lobby rests.
   void StopLevelUpLoops();
   bool offerClosing_ = false;

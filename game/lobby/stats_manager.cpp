@@ -57,6 +57,13 @@ engine::Routine StatsManager::Toggle() {
   return popup::Toggle(Tw(), nodes.statsBlack, nodes.statsPopup, popup::kLobby, std::move(steps));
 }
 
+void StatsManager::LanguageChanged() {
+  if (!nodes.statsPopup || !nodes.statsPopup->Active()) return;
+  const bool matches = nodes.matchesPage && nodes.matchesPage->Active();
+  Fill();
+  if (matches) ShowPage(true);
+}
+
 void StatsManager::ShowPage(bool matches) {
   Show(nodes.summaryPage, !matches);
   Show(nodes.matchesPage, matches);

@@ -63,6 +63,8 @@ class StatsManager : public GameController {
 
   // Opens the popup filled from the history, or closes it when it is open.
   void StatsToggle();
+  // An open popup is filled again in the new language, on the page it shows.
+  void LanguageChanged() override;
   void ShowSummary() { ShowPage(false); }
   void ShowMatches() { ShowPage(true); }
   // Starts a match with the deals of the list's row (0 the newest).

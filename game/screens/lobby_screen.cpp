@@ -31,7 +31,7 @@ void BuildLobbyScreen(engine::Screen& screen, GameContext& context) {
   auto& stats = screen.Add<StatsManager>(context);
 
   // Popups later in the tree draw above earlier ones: the avatar popup opens over the settings.
-  lobby_ui::BuildMainView(engine, root, context, landing, level, settings);
+  lobby_ui::BuildMainView(engine, root, landing, level, settings);
   lobby_ui::BuildSettingsPopup(engine, root, settings);
   lobby_ui::BuildStatsPopup(engine, root, stats);
   lobby_ui::BuildAvatarPopup(engine, root, avatars);

@@ -78,7 +78,7 @@ void BuildStreakBadge(engine::Engine& engine, engine::Node& root, LandingPageMan
 
 }  // namespace
 
-void BuildMainView(engine::Engine& engine, engine::Node& root, GameContext& context, LandingPageManager& landing,
+void BuildMainView(engine::Engine& engine, engine::Node& root, LandingPageManager& landing,
                    LevelManager& level, GeneralGameSettings& settings) {
   engine::Node& bg = build::Picture(engine, root, "landingBg", "UI/FeltBg", 0, 0);
   bg.layer = "Background";
@@ -91,8 +91,8 @@ void BuildMainView(engine::Engine& engine, engine::Node& root, GameContext& cont
 
   engine::Node& play = TextButton(engine, root, "PlayButton", "UI/ButtonPlay", 0, -560, 100,
                                   [&landing] { landing.PlayGameButton(); });
-  // The button says what it does in the stored language.
-  SetLabel(play.Child("Txt"), context.prefs.Turkish() ? "OYNA" : "PLAY");
+  // The lobby writes the button's word in the stored language when it starts.
+  landing.playButtonTxt = play.Child("Txt");
 
   engine::Node& gear = PictureAt(engine, root, "SettingsButton", "UI/ButtonRound", 540 - 110, -960 + 120);
   PictureAt(engine, gear, "Icon", "UI/IconGear", 0, 0);

@@ -83,7 +83,7 @@ inline engine::Node& TextButton(engine::Engine& engine, engine::Node& parent, st
   return button;
 }
 
-void BuildMainView(engine::Engine& engine, engine::Node& root, GameContext& context, LandingPageManager& landing,
+void BuildMainView(engine::Engine& engine, engine::Node& root, LandingPageManager& landing,
                    LevelManager& level, GeneralGameSettings& settings);
 void BuildSettingsPopup(engine::Engine& engine, engine::Node& root, GeneralGameSettings& settings);
 void BuildAvatarPopup(engine::Engine& engine, engine::Node& root, AvatarManager& avatars);
