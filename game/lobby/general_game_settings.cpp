@@ -38,7 +38,9 @@ std::optional<std::string> NextCardColor(std::string_view color) { return NextIn
 std::optional<std::string> NextBgColor(std::string_view color) { return NextInCycle(kBgColors, color); }
 std::optional<std::string> NextBoardColor(std::string_view color) { return NextInCycle(kBoardColors, color); }
 
-std::optional<std::string> AcceptedDisplayName(std::string_view typed, std::string_view stored) {
+namespace {
+// The typed text as a name: control characters dropped, at most the longest name, spaces trimmed.
+std::string CleanName(std::string_view typed) {
   std::string clean;
   std::size_t characters = 0;
   for (const std::string& character : engine::SplitCharacters(typed)) {
@@ -47,9 +49,19 @@ std::optional<std::string> AcceptedDisplayName(std::string_view typed, std::stri
     clean += character;
     ++characters;
   }
-  const std::string name(engine::Trim(clean));
+  return std::string(engine::Trim(clean));
+}
+}  // namespace
+
+std::optional<std::string> AcceptedDisplayName(std::string_view typed, std::string_view stored) {
+  const std::string name = CleanName(typed);
   if (engine::CountCharacters(name) < GeneralGameSettings::kShortestName || name == stored) return std::nullopt;
   return name;
+}
+
+bool DisplayNameTooShort(std::string_view typed) {
+  const std::size_t characters = engine::CountCharacters(CleanName(typed));
+  return characters > 0 && characters < GeneralGameSettings::kShortestName;
 }
 
 void GeneralGameSettings::SettingsToggle() { StartRoutine(SettingsPopupToggle()); }
@@ -59,6 +71,7 @@ engine::Routine GeneralGameSettings::SettingsPopupToggle() {
   popup::Steps steps;
   steps.opening = [this] {
     ClearTypedName();
+    ShowNameRule(false);
     ShowSoundButton(Prefs().GetGameVolume() != 0);
     SettingsTranslations();
   };
@@ -119,6 +132,11 @@ void GeneralGameSettings::AvatarButton() {
 }
 
 void GeneralGameSettings::ApplyButton() {
+  // Every option is stored already; only the name waits for the player to make it long enough.
+  if (DisplayNameTooShort(TypedName())) {
+    ShowNameRule(true);
+    return;
+  }
   StartRoutine(SettingsPopupToggle());
   ChangeDisplayName();
   if (auto* landing = TryGet<LandingPageManager>()) {
@@ -141,11 +159,14 @@ engine::Node* GeneralGameSettings::NameField() const {
   return playerName ? playerName->Child("NameInput") : nullptr;
 }
 
-void GeneralGameSettings::ChangeDisplayName() {
+std::string GeneralGameSettings::TypedName() const {
   engine::Node* field = NameField();
   engine::Node* typed = field ? field->Child("Area/Txt") : nullptr;
-  if (!typed || !typed->text) return;
-  if (const auto name = AcceptedDisplayName(typed->text->text, Prefs().GetPlayerName())) Prefs().SetPlayerName(*name);
+  return typed && typed->text ? typed->text->text : std::string();
+}
+
+void GeneralGameSettings::ChangeDisplayName() {
+  if (const auto name = AcceptedDisplayName(TypedName(), Prefs().GetPlayerName())) Prefs().SetPlayerName(*name);
 }
 
 void GeneralGameSettings::ClearTypedName() {

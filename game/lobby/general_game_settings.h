@@ -28,7 +28,8 @@ class GeneralGameSettings : public GameController {
   void LanguageButton();
   void SoundButton();
   void AvatarButton();
-  // Closes the popup, takes the typed name and refreshes the lobby's picture and name.
+  // Closes the popup, takes the typed name and refreshes the lobby's picture and name. A typed name
+  // too short to take keeps the popup open with the typed text, and the rule under the field says why.
   void ApplyButton();
   void TutorialButton();
   // Closes the popup, then puts the look and match settings back to their first-launch values.
@@ -52,6 +53,7 @@ class GeneralGameSettings : public GameController {
   engine::Node* languageButton = nullptr;
   engine::Node* playerName = nullptr;
   engine::Node* playerAvatar = nullptr;
+  engine::Node* nameRule = nullptr;  // the line under the name field that gives the shortest name
   engine::Node* gameLenght = nullptr;
   engine::Node* gameDif = nullptr;
   engine::Node* cardStyle = nullptr;
@@ -76,6 +78,9 @@ class GeneralGameSettings : public GameController {
   engine::Node* NameField() const;
   // Empties the name field so that it shows the stored name as its hint.
   void ClearTypedName();
+  std::string TypedName() const;
+  // The rule under the field, in the warning colour after a name that was too short.
+  void ShowNameRule(bool warn);
 };
 
 // What the options store next. Two-way switches turn any unknown value into their first value;
@@ -92,5 +97,7 @@ std::optional<std::string> NextBoardColor(std::string_view color);
 // The name that would be stored for `typed`: control characters dropped, spaces trimmed, at most
 // sixteen characters; nothing when it is too short or the same as `stored`.
 std::optional<std::string> AcceptedDisplayName(std::string_view typed, std::string_view stored);
+// Whether `typed` holds a name that is too short to take (a field left empty holds none).
+bool DisplayNameTooShort(std::string_view typed);
 
 }  // namespace game

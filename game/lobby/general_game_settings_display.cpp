@@ -13,6 +13,8 @@ namespace game {
 namespace {
 
 constexpr std::string_view kIcons = "Images/BigSetting/Icons/";
+constexpr engine::Color kRuleColor{0.36f, 0.40f, 0.52f, 1};
+constexpr engine::Color kRuleWarningColor{0.80f, 0.16f, 0.14f, 1};
 
 using ColourName = std::pair<std::string_view, std::string_view>;
 constexpr std::array<ColourName, 4> kCardColorNames{
@@ -104,8 +106,16 @@ void GeneralGameSettings::SettingsTranslations() {
   SetFixedLabels();
 }
 
+void GeneralGameSettings::ShowNameRule(bool warn) {
+  if (!nameRule || !nameRule->text) return;
+  nameRule->text->color = warn ? kRuleWarningColor : kRuleColor;
+}
+
 void GeneralGameSettings::SetFixedLabels() {
   SetText(settingTitle, Tr("Ayarlar", "Settings"));
+  const std::string shortest = std::to_string(kShortestName);
+  SetText(nameRule, Prefs().Turkish() ? "İsim en az " + shortest + " karakter olmalı"
+                                      : "A name needs at least " + shortest + " characters");
   if (apply) SetText(apply->Child("Txt"), Tr("Uygula", "Apply"));
   if (cancel) SetText(cancel->Child("Txt"), Tr("Reset", "Reset"));
   const std::pair<engine::Node*, std::pair<std::string_view, std::string_view>> captions[] = {

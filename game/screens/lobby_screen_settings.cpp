@@ -13,7 +13,10 @@ namespace {
 using build::Px;
 
 constexpr engine::Color kHint{0.45f, 0.48f, 0.56f, 1};
-constexpr float kNameFieldW = 560;
+constexpr float kNameFieldW = 560, kNameFieldH = 100, kNameFieldY = 544;
+// From the field's centre; the language and sound buttons sit below the rule.
+constexpr float kNameRuleY = -kNameFieldH / 2 - 24;
+constexpr float kButtonsY = 390;
 
 // An option row: its picture takes the touch; "Icon" on the left, caption "SubTxt" over value "Txt".
 // Two rows side by side fill the panel's body with a gap between them.
@@ -41,10 +44,10 @@ void BuildProfileRow(engine::Engine& engine, engine::Node& panel, GeneralGameSet
   PictureAt(engine, avatarButton, "Frame", "UI/AvatarFrame", 0, 0, 0.9f);
   build::MakeButton(avatarButton, [&settings] { settings.AvatarButton(); });
 
-  engine::Node& row = build::Group(panel, "playerName", Px(130), Px(538));
+  engine::Node& row = build::Group(panel, "playerName", Px(130), Px(kNameFieldY));
   settings.playerName = &row;
   engine::Node& input = PictureAt(engine, row, "NameInput", "UI/TextField", 0, 0);
-  input.size = {Px(kNameFieldW), Px(110)};
+  input.size = {Px(kNameFieldW), Px(kNameFieldH)};
   engine::Node& area = build::Group(input, "Area", 0, 0);
   engine::Node& typed = build::Label(area, "Txt", "", 44, kInk, 0, 0, Px(kNameFieldW - 60));
   typed.text->align = engine::TextAlign::Left;
@@ -54,13 +57,15 @@ void BuildProfileRow(engine::Engine& engine, engine::Node& panel, GeneralGameSet
   input.textField->maxLength = GeneralGameSettings::kLongestName;
   input.textField->label = &typed;
   input.textField->placeholder = &hint;
+  // The rule for a name stands under the field, where the player looks while typing.
+  settings.nameRule = &build::Label(row, "NameRule", "", 26, kInkSoft, 0, Px(kNameRuleY), Px(kNameFieldW), false);
 
-  engine::Node& language = PictureAt(engine, panel, "languageButton", "Images/BigSetting/ButtonENG", -40, 404);
+  engine::Node& language = PictureAt(engine, panel, "languageButton", "Images/BigSetting/ButtonENG", -40, kButtonsY);
   language.size = {Px(260), Px(110)};
   build::MakeButton(language, [&settings] { settings.LanguageButton(); });
   settings.languageButton = &language;
 
-  engine::Node& sound = PictureAt(engine, panel, "soundButton", "Images/SmallSetting/SmallSettingSoundOn", 345, 404);
+  engine::Node& sound = PictureAt(engine, panel, "soundButton", "Images/SmallSetting/SmallSettingSoundOn", 345, kButtonsY);
   sound.size = {Px(130), Px(130)};
   build::MakeButton(sound, [&settings] { settings.SoundButton(); });
   settings.soundButton = &sound;
@@ -97,7 +102,7 @@ void BuildSettingsPopup(engine::Engine& engine, engine::Node& root, GeneralGameS
     void (Settings::*press)();
     float x, y;
   };
-  constexpr float kLeft = -kRowX, kRight = kRowX, kTop = 250, kMiddle = 55, kBottom = -140;
+  constexpr float kLeft = -kRowX, kRight = kRowX, kTop = 232, kMiddle = 40, kBottom = -152;
   const Option options[] = {
       {"cardStyle", &Settings::cardStyle, &Settings::CardStyleButton, kLeft, kTop},
       {"cardColor", &Settings::cardColor, &Settings::CardColorButton, kRight, kTop},

@@ -65,6 +65,13 @@ TEST_F(LobbyLayoutTest, EverySettingsRowLiesInsideThePanelBodyInBothLanguages) {
         EXPECT_TRUE(testing::Inside(BoxOf(*text), BoxOf(*node))) << row << "/" << label << " " << BoxOf(*text);
       }
     }
+    // The rule for names stands under the field, clear of it and of the buttons below.
+    const engine::Node* rule = Find("NameRule");
+    ASSERT_NE(rule, nullptr);
+    EXPECT_TRUE(testing::Inside(BoxOf(*rule), body, margin)) << BoxOf(*rule);
+    for (const char* neighbour : {"NameInput", "languageButton", "soundButton", "AvatarButton"}) {
+      EXPECT_FALSE(testing::Overlap(BoxOf(*rule), BoxOf(*Find(neighbour)))) << "the name rule touches " << neighbour;
+    }
     // No two rows overlap.
     const char* options[] = {"cardStyle", "cardColor", "backgroundColor", "boardColor", "gameLenght", "gameDif"};
     for (const char* a : options) {

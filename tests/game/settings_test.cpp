@@ -179,12 +179,9 @@ TEST_F(SettingsTest, ANameIsTakenOnApplyWhenNewAndLongerThanThreeCharacters) {
     std::string typed, stored;
   };
   const Case cases[] = {
-      {"Ali", "Player"},                      // three characters
-      {"Alim", "Alim"},                       // four
-      {"Çağ", "Player"},                      // three characters in five bytes
+      {"Alim", "Alim"},                       // four characters
       {"Çağrı", "Çağrı"},                     //
-      {"    ", "Player"},                     // only spaces
-      {"  Ali  ", "Player"},                  // three once trimmed
+      {"    ", "Player"},                     // only spaces: no name typed
       {" Selin ", "Selin"},                   //
       {"Player", "Player"},                   // the stored name
       {"\t\n\x7f", "Player"},                 // nothing left without control characters
@@ -208,6 +205,46 @@ TEST_F(SettingsTest, ANameIsTakenOnApplyWhenNewAndLongerThanThreeCharacters) {
   }
 }
 
+// A name too short to take keeps the popup open with what was typed, and the line under the field,
+// which always gives the rule, turns to the warning colour; the player adds to the name and applies.
+TEST_F(SettingsTest, ATooShortNameIsKeptWhileTheRuleUnderTheFieldSaysWhy) {
+  struct Case {
+    std::string language, typed, added, stored, rule;
+  };
+  const Case cases[] = {
+      {"ENG", "Ali", "ye", "Aliye", "A name needs at least 4 characters"},
+      {"TR", "Çağ", "rı", "Çağrı", "İsim en az 4 karakter olmalı"},  // three characters in five bytes
+      {"ENG", "  Can  ", "er", "Can  er", "A name needs at least 4 characters"},  // three once trimmed
+      {"TR", "E", "ce1", "Ece1", "İsim en az 4 karakter olmalı"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("typed \"" + c.typed + "\"");
+    prefs_.SetString("Game Language", c.language);
+    prefs_.SetString("Player Name", "Player");
+    OpenSettings();
+    EXPECT_EQ(TextOf("NameRule"), c.rule);
+    const engine::Color quiet = Find("NameRule")->text->color;
+    Tap("NameInput", 1.f / 60);
+    Eng().TypeText(c.typed);
+    Tap("apply");
+    EXPECT_TRUE(Shown("settingPopup")) << "the popup waits for a longer name";
+    EXPECT_EQ(TextOf("NameInput/Area/Txt"), c.typed);
+    EXPECT_EQ(prefs_.GetString("Player Name"), "Player");
+    const engine::Color warned = Find("NameRule")->text->color;
+    EXPECT_GT(warned.r, quiet.r + 0.3f) << "the rule turns red";
+    EXPECT_EQ(TextOf("NameRule"), c.rule);
+
+    Tap("NameInput", 1.f / 60);
+    Eng().TypeText(c.added);
+    Tap("apply");
+    EXPECT_FALSE(Shown("settingPopup"));
+    EXPECT_EQ(prefs_.GetString("Player Name"), c.stored);
+    Tap("SettingsButton");
+    EXPECT_EQ(Find("NameRule")->text->color.r, quiet.r) << "a new visit starts quiet";
+    EXPECT_EQ(TextOf("NameInput/Area/Txt"), "");
+  }
+}
+
 TEST(DisplayNameTest, CleanedTrimmedAndLimited) {
   struct Case {
     std::string typed, stored;
@@ -219,6 +256,11 @@ TEST(DisplayNameTest, CleanedTrimmedAndLimited) {
       {"12345678901234567890", "x", "1234567890123456"},
   };
   for (const Case& c : cases) EXPECT_EQ(AcceptedDisplayName(c.typed, c.stored), c.accepted) << c.typed;
+  // Too short to take: one to three characters once cleaned; an empty field holds no name at all.
+  const std::pair<std::string, bool> tooShort[] = {{"", false},    {"   ", false}, {"\x01\x02", false},
+                                                   {"A", true},    {" Ali ", true}, {"Çağ", true},
+                                                   {"a\x1b" "bc", true}, {"Alim", false}};
+  for (const auto& [typed, refused] : tooShort) EXPECT_EQ(DisplayNameTooShort(typed), refused) << typed;
 }
 
 TEST_F(SettingsTest, ResetRestoresTheLookAndMatchSettingsAndKeepsTheRest) {
