@@ -15,6 +15,9 @@ constexpr float kPopupY = 0.3f;
 constexpr float kHeaderDrop = 0.44f;
 // The question's text is long; its panel is drawn wider than the menu's.
 constexpr float kQuestionPanelPx = 1000;
+// Every question of the game answers No on the left and Yes on the right, as phones place the
+// confirming answer last.
+constexpr float kYesX = 1.15f;
 
 InGameSettings& Menu(engine::Screen& screen) { return screen.Get<InGameSettings>(); }
 }  // namespace
@@ -55,10 +58,10 @@ InGameMenuNodes BuildMenu(engine::Screen& screen, engine::Node& hud, engine::Nod
   SizedPicture(engine, question, "QuestionMark", "UI/IconHome", 90, 90, 0, questionTop - kHeaderDrop);
   n.questionTxt = &ShadowText(question, "questionTxt", "", 32, kInk, kLightShadow, 0, 0.05f, question.size.x - 0.3f,
                               kQuestionOrder);
-  engine::Node& yes = PictureButton(engine, question, "QuestionYesButton", "UI/ButtonGreen", 360, 128, -1.15f, -0.9f,
+  engine::Node& yes = PictureButton(engine, question, "QuestionYesButton", "UI/ButtonGreen", 360, 128, kYesX, -0.9f,
                                     [&screen] { Menu(screen).QuestionButtonYes(); });
   n.questionYes = &ShadowText(yes, "questionYes", "", 48, kWhite, kDarkShadow, 0, 0, 1.8f, kQuestionOrder);
-  engine::Node& no = PictureButton(engine, question, "QuestionNoButton", "UI/ButtonRed", 360, 128, 1.15f, -0.9f,
+  engine::Node& no = PictureButton(engine, question, "QuestionNoButton", "UI/ButtonRed", 360, 128, -kYesX, -0.9f,
                                    [&screen] { Menu(screen).QuestionToggleButton(); });
   n.questionNo = &ShadowText(no, "questionNo", "", 48, kWhite, kDarkShadow, 0, 0, 1.8f, kQuestionOrder);
   return n;

@@ -31,6 +31,7 @@ void BuildTutorialOffer(engine::Engine& engine, engine::Node& root, LandingPageM
   // The logo sits on the panel's top edge like a crest.
   PictureAt(engine, panel, "Logo", "UI/Logo", 0, 330, 0.42f);
   build::Label(panel, "Txt", "", 36, kInk, 0, Px(50), Px(880));
+  // No on the left and Yes on the right, as every question of the game answers.
   engine::Node& no =
       TextButton(engine, panel, "LogoutNo", "UI/ButtonRed", -205, -165, 56, [&landing] { landing.TutorialNo(); });
   engine::Node& yes =

@@ -7,6 +7,7 @@
 
 #include "game/profile/level_manager.h"
 #include "tests/game/lobby_fixture.h"
+#include "tests/game/scene_boxes.h"
 
 namespace game {
 namespace {
@@ -98,6 +99,15 @@ TEST_F(LobbyTest, TurkishOfferAndLevelUpTexts) {
   ASSERT_TRUE(Shown("levelPopup"));
   EXPECT_EQ(SpriteOf("LowerText"), "Images/LandingScreen/LevelUpTR");
   EXPECT_EQ(TextOf("tapToClose"), "Tıkla Kapat");
+}
+
+// The offer answers as every question of the game does: No on the left, Yes on the right.
+TEST_F(LobbyTest, TheOfferAnswersNoOnTheLeftAndYesOnTheRight) {
+  StartRun();
+  Run(1);
+  ASSERT_TRUE(Shown("tutorialPopup"));
+  const testing::Box no = testing::BoxOf(*Find("LogoutNo")), yes = testing::BoxOf(*Find("LogoutYes"));
+  EXPECT_TRUE(testing::LeftOfOnOneLine(no, yes)) << no << " then " << yes;
 }
 
 TEST_F(LobbyTest, YesOpensTheTutorialAndTheRunShowsNoAutomaticPopupAfterwards) {

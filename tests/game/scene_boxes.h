@@ -50,6 +50,13 @@ inline bool Inside(const Box& inner, const Box& outer, float margin = 0) {
          inner.bottom >= outer.bottom + margin && inner.top <= outer.top - margin;
 }
 
+// Whether two answer buttons stand in the game's one order: `first` wholly to the left of
+// `second`, on one line.
+inline bool LeftOfOnOneLine(const Box& first, const Box& second) {
+  const float firstMiddle = (first.bottom + first.top) / 2, secondMiddle = (second.bottom + second.top) / 2;
+  return first.right <= second.left && std::abs(firstMiddle - secondMiddle) < 0.01f;
+}
+
 // Whether anything of the node can be seen: a picture or a label that is not fully transparent.
 inline bool Visible(const engine::Node& node) {
   const bool picture = node.image && node.image->color.a > 0.01f && node.image->fill > 0;

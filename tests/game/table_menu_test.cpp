@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/scene_boxes.h"
 #include "tests/game/table_fixture.h"
 
 namespace game::testing {
@@ -62,6 +63,17 @@ TEST_F(InGameMenu, TheLeaveQuestionAsksInTheStoredLanguageAndNoKeepsTheMatch) {
     EXPECT_FALSE(Shown("settingBlack"));
     EXPECT_EQ(engine_->CurrentName(), "Game");
   }
+}
+
+// Every question of the game answers No on the left and Yes on the right (the lobby's tutorial
+// offer does the same).
+TEST_F(InGameMenu, TheLeaveQuestionAnswersNoOnTheLeftAndYesOnTheRight) {
+  StartMatch();
+  Tap("MenuButton", 0.7);
+  Tap("LeaveButton", 1.0);
+  ASSERT_TRUE(Shown("questionPopup"));
+  EXPECT_TRUE(LeftOfOnOneLine(BoxOf(*Find("QuestionNoButton")), BoxOf(*Find("QuestionYesButton"))))
+      << BoxOf(*Find("QuestionNoButton")) << " then " << BoxOf(*Find("QuestionYesButton"));
 }
 
 TEST_F(InGameMenu, YesLeavesForTheLobbyAtOnceWithoutFinishingTheMatch) {
