@@ -9,6 +9,8 @@ namespace engine {
 
 namespace {
 constexpr std::size_t kSoundsKept = 2048;
+// One notch of the wheel moves a list by this many rows.
+constexpr int kRowsPerNotch = 3;
 }  // namespace
 
 Engine::Engine(EngineServices services)
@@ -89,17 +91,29 @@ double Engine::NextWakeTime() const {
 // ---- input ----
 
 void Engine::Tap(Vec2 world) {
-  touches_.push_back({false, world, {}, std::nullopt});
+  touches_.push_back({false, world, {}, std::nullopt, std::nullopt});
   ++version_;
 }
 
 void Engine::TapNode(std::string name) {
-  touches_.push_back({true, {}, std::move(name), std::nullopt});
+  touches_.push_back({true, {}, std::move(name), std::nullopt, std::nullopt});
   ++version_;
 }
 
 void Engine::PressKey(Key key) {
-  touches_.push_back({false, {}, {}, key});
+  touches_.push_back({false, {}, {}, key, std::nullopt});
+  ++version_;
+}
+
+void Engine::Drag(Vec2 from, Vec2 to) {
+  if (to.y == from.y) return;
+  touches_.push_back({false, from, {}, std::nullopt, ScrollInput{to.y - from.y, 0, 0, 0}});
+  ++version_;
+}
+
+void Engine::Wheel(Vec2 world, int notches) {
+  if (notches == 0) return;
+  touches_.push_back({false, world, {}, std::nullopt, ScrollInput{0, -notches * kRowsPerNotch, 0, 0}});
   ++version_;
 }
 
@@ -125,12 +139,29 @@ Node* Engine::HitTest(Vec2 world) const {
   return nullptr;
 }
 
+Node* Engine::ScrollTarget(Vec2 world) const {
+  if (!current_) return nullptr;
+  const auto order = current_->GetScene().DrawOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    const Node& node = **it;
+    if (!Hits(node, world)) continue;
+    if (node.onScroll) return const_cast<Node*>(&node);
+    // The buttons on a list let it scroll beneath them; a popup's dimmer over it does not.
+    if (node.blocksTouches) return nullptr;
+  }
+  return nullptr;
+}
+
 void Engine::DeliverInput() {
   while (!touches_.empty() && current_) {
     PendingTouch touch = std::move(touches_.front());
     touches_.pop_front();
     if (touch.key) {
       current_->HandleKey(*touch.key);
+      continue;
+    }
+    if (touch.scroll) {
+      if (Node* list = ScrollTarget(touch.world)) list->onScroll(*touch.scroll);
       continue;
     }
     Node* target = nullptr;

@@ -79,6 +79,13 @@ class Engine {
   // A key press; delivered at the start of the next frame, in turn with touches, to the screen's
   // key handler.
   void PressKey(Key key);
+  // A held pointer moved from `from` to `to`: the list under `from` follows it. Delivered with the
+  // touches, in turn.
+  void Drag(Vec2 from, Vec2 to);
+  // The wheel turned `notches` over `world`, positive away from the player (back up a list).
+  void Wheel(Vec2 world, int notches);
+  // The list a drag or the wheel at `world` moves: the topmost under it, unless a dimmer lies over it.
+  Node* ScrollTarget(Vec2 world) const;
   void TypeText(std::string_view utf8);
   void Backspace();
   void ClearFocus() { focused_ = {}; }
@@ -121,6 +128,7 @@ class Engine {
     Vec2 world;
     std::string name;
     std::optional<Key> key;  // a key press waiting its turn instead of a touch
+    std::optional<ScrollInput> scroll;  // a drag or a turn of the wheel at `world`
   };
   std::deque<PendingTouch> touches_;
   NodeRef focused_;

@@ -19,6 +19,8 @@ constexpr std::array kNames{
     Named{"Keypad Enter", Key::Enter}, Named{"Space", Key::Space},      Named{"Left", Key::Left},
     Named{"Right", Key::Right},        Named{"1", Key::Digit1},         Named{"2", Key::Digit2},
     Named{"3", Key::Digit3},           Named{"4", Key::Digit4},         Named{"F11", Key::FullScreen},
+    Named{"Up", Key::Up},              Named{"Down", Key::Down},        Named{"PageUp", Key::PageUp},
+    Named{"PageDown", Key::PageDown},  Named{"Home", Key::Home},        Named{"End", Key::End},
 };
 
 bool SameLetters(std::string_view a, std::string_view b) {

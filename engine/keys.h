@@ -7,9 +7,13 @@
 
 namespace engine {
 
-enum class Key { Escape, Back, Enter, Space, Left, Right, Digit1, Digit2, Digit3, Digit4, FullScreen };
+enum class Key {
+  Escape, Back, Enter, Space, Left, Right, Digit1, Digit2, Digit3, Digit4, FullScreen,
+  Up, Down, PageUp, PageDown, Home, End,
+};
 
-// "Escape", "AC Back", "Return" (or "Keypad Enter"), "Space", "Left", "Right", "1" to "4", "F11";
+// "Escape", "AC Back", "Return" (or "Keypad Enter"), "Space", "Left", "Right", "1" to "4", "F11",
+// "Up", "Down", "PageUp", "PageDown", "Home", "End";
 // case does not matter. nullopt for any other name.
 std::optional<Key> KeyFromName(std::string_view name);
 // SDL's name of the key ("Return" for Enter).

@@ -45,6 +45,15 @@ struct Button {
   std::function<void()> onClick;
 };
 
+// What moves a scrolling list: a held pointer dragged up by a distance, steps of rows (the wheel,
+// the arrow keys) or of pages (the page keys), or a jump to either end.
+struct ScrollInput {
+  float dragUp = 0;  // world units the pointer moved up while held
+  int rows = 0;      // rows further down the list; negative back up
+  int pages = 0;
+  int ends = 0;      // -1 to the start, +1 to the end
+};
+
 // An editable single-line text field; its value shows in `label`, the hint in `placeholder`.
 struct TextField {
   std::string value;
@@ -112,6 +121,8 @@ class Node {
   std::optional<Button> button;
   std::optional<TextField> textField;
   std::function<void()> onTouch;
+  // A list that scrolls: the wheel over its rectangle and drags that start on it move it.
+  std::function<void(const ScrollInput&)> onScroll;
   bool blocksTouches = false;  // a popup's dimmer: swallows touches meant for what lies beneath
   bool behindParent = false;   // drawn before its parent (a label's shadow copy)
   std::any component;          // a game component carried by the object (a card's handler state)

@@ -41,6 +41,7 @@ void CopyInto(const Node& from, Node& to) {
   to.text = from.text;
   to.button = from.button;
   to.onTouch = from.onTouch;
+  to.onScroll = from.onScroll;
   to.blocksTouches = from.blocksTouches;
   to.behindParent = from.behindParent;
   to.component = from.component;

@@ -17,6 +17,8 @@ namespace engine {
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
+// More turns of the wheel than anyone makes at once.
+constexpr double kMostNotches = 1000;
 
 bool ParseNumber(std::string_view text, double& out) {
   if (text.empty()) return false;
@@ -147,8 +149,22 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& raw, std::string
     if (const auto key = KeyFromName(name)) {
       cmd.key = *key;
     } else {
-      error = "unknown key '" + std::string(name) + "' (Escape, AC Back, Return, Space, Left, Right, 1 to 4, F11)";
+      error = "unknown key '" + std::string(name) +
+              "' (Escape, AC Back, Return, Space, Left, Right, Up, Down, PageUp, PageDown, Home, End, 1 to 4, F11)";
     }
+  } else if (verb == "drag") {
+    // A held pointer from one point to another (reference pixels), as a finger moves a list.
+    if (!need(5)) return std::nullopt;
+    cmd.kind = ScriptCommand::Kind::Drag;
+    if (!ParseNumber(words[1], cmd.x) || !ParseNumber(words[2], cmd.y) || !ParseNumber(words[3], cmd.toX) ||
+        !ParseNumber(words[4], cmd.toY))
+      error = "bad coordinates";
+  } else if (verb == "wheel") {
+    if (!need(4)) return std::nullopt;
+    cmd.kind = ScriptCommand::Kind::Wheel;
+    if (!ParseNumber(words[1], cmd.x) || !ParseNumber(words[2], cmd.y) || !ParseNumber(words[3], cmd.toY) ||
+        cmd.toY != std::floor(cmd.toY) || std::abs(cmd.toY) > kMostNotches)
+      error = "wheel takes a point and a whole number of notches";
   } else if (verb == "screenshot" || verb == "dump") {
     // The rest of the line, so that a file name may hold spaces.
     cmd.kind = verb == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::Screenshot;
@@ -215,6 +231,14 @@ bool RunScript(std::istream& script, Driver& driver, ScriptStop* stopped) {
       case ScriptCommand::Kind::Key:
         driver.PressKey(cmd->key);
         driver.Advance(kFrame);  // the press lands in the next frame, as a touch does
+        break;
+      case ScriptCommand::Kind::Drag:
+        engine.Drag(ReferenceToWorld(cmd->x, cmd->y), ReferenceToWorld(cmd->toX, cmd->toY));
+        driver.Advance(kFrame);
+        break;
+      case ScriptCommand::Kind::Wheel:
+        engine.Wheel(ReferenceToWorld(cmd->x, cmd->y), static_cast<int>(cmd->toY));
+        driver.Advance(kFrame);
         break;
       case ScriptCommand::Kind::Type:
         engine.TypeText(cmd->argument);

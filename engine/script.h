@@ -1,7 +1,7 @@
 #pragma once
 // The script language that drives the game from outside, the same in a window and headless:
 //   wait SECONDS | waitfor NAME SECONDS | tap NAME | tap X Y | type TEXT | key NAME
-//   screenshot FILE.png | dump FILE.json | quit
+//   drag X1 Y1 X2 Y2 | wheel X Y NOTCHES | screenshot FILE.png | dump FILE.json | quit
 // Blank lines and lines starting with '#' are skipped; a UTF-8 byte-order mark before the first line
 // is allowed. Any other line that is not a command (an unknown command or key, a missing or extra
 // argument, a wait that cannot be kept) stops the script, and so does an output that cannot be
@@ -20,17 +20,19 @@
 namespace engine {
 
 struct ScriptCommand {
-  enum class Kind { Wait, WaitFor, TapName, TapPoint, Type, Key, Screenshot, Dump, Quit };
+  enum class Kind { Wait, WaitFor, TapName, TapPoint, Type, Key, Drag, Wheel, Screenshot, Dump, Quit };
   Kind kind = Kind::Quit;
   double seconds = 0;
   double x = 0, y = 0;
+  double toX = 0, toY = 0;  // where a drag ends; for the wheel, toY is the notches
   std::string argument;  // node name, text or file
   Key key = Key::Escape;
   int line = 0;
 };
 
 // Every command a script line may start with.
-inline constexpr std::string_view kScriptVerbs[] = {"wait", "waitfor", "tap", "type", "key", "screenshot", "dump", "quit"};
+inline constexpr std::string_view kScriptVerbs[] = {"wait",  "waitfor",    "tap",  "type", "key",
+                                                "drag",  "wheel", "screenshot", "dump", "quit"};
 
 // The longest `wait` or `waitfor`: one day of game time.
 inline constexpr double kMaxWaitSeconds = 86400;

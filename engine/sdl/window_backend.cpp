@@ -109,10 +109,9 @@ WindowBackend::WindowBackend(Engine& engine, WindowOptions options) : engine_(en
   const float density = DensityFor(outputWidth, outputHeight);
   scene_ = std::make_unique<SceneRenderer>(renderer_.get(), engine_.GetResources(), log, density, true, std::move(early));
   kept_.emplace(renderer_.get());
-  // Only presses count as taps; motion and releases would just wake the loop.
-  for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_FINGERMOTION, SDL_FINGERUP}) {
-    SDL_EventState(type, SDL_IGNORE);
-  }
+  // Presses count as taps, the wheel and a held pointer's motion scroll lists; a mouse that only
+  // moves would just wake the loop, so its motion is heard only while its button is down.
+  for (const Uint32 type : {SDL_MOUSEMOTION, SDL_FINGERUP}) SDL_EventState(type, SDL_IGNORE);
   SDL_StopTextInput();  // SDL starts with text input on; it is on only while a field is focused
   SetIcon(options.iconSprite);
 }
@@ -241,7 +240,40 @@ void WindowBackend::Handle(const SDL_Event& event) {
       // A touch also arrives as a mouse press made up by SDL; the finger event stands for it.
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
       TapAtLogical(static_cast<float>(event.button.x), static_cast<float>(event.button.y));  // already logical
+      SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
       break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+      break;
+    case SDL_MOUSEMOTION: {
+      if (event.motion.which == SDL_TOUCH_MOUSEID || (event.motion.state & SDL_BUTTON_LMASK) == 0) break;
+      const auto x = static_cast<float>(event.motion.x), y = static_cast<float>(event.motion.y);  // logical
+      engine_.Drag(ToWorld(x - static_cast<float>(event.motion.xrel), y - static_cast<float>(event.motion.yrel)),
+                   ToWorld(x, y));
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+      int wx = 0, wy = 0;
+      SDL_GetMouseState(&wx, &wy);
+      float x = 0, y = 0;
+      SDL_RenderWindowToLogical(renderer_.get(), wx, wy, &x, &y);
+      const int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+      engine_.Wheel(ToWorld(x, y), notches);
+      break;
+    }
+    case SDL_FINGERMOTION: {
+      if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+      int width = 0, height = 0;
+      SDL_GetWindowSize(window_.get(), &width, &height);
+      float fromX = 0, fromY = 0, toX = 0, toY = 0;
+      SDL_RenderWindowToLogical(renderer_.get(), static_cast<int>(std::lround((event.tfinger.x - event.tfinger.dx) * width)),
+                                static_cast<int>(std::lround((event.tfinger.y - event.tfinger.dy) * height)), &fromX, &fromY);
+      SDL_RenderWindowToLogical(renderer_.get(), static_cast<int>(std::lround(event.tfinger.x * width)),
+                                static_cast<int>(std::lround(event.tfinger.y * height)), &toX, &toY);
+      engine_.Drag(ToWorld(fromX, fromY), ToWorld(toX, toY));
+      break;
+    }
     case SDL_FINGERDOWN: {
       if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // a mouse press dressed as a touch
       // Finger positions are shares of the window, not logical coordinates.

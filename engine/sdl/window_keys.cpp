@@ -25,10 +25,18 @@ std::optional<Key> KeyFromEvent(const SDL_KeyboardEvent& event) {
     case SDLK_4:
     case SDLK_KP_4: key = Key::Digit4; break;
     case SDLK_F11: key = Key::FullScreen; break;
+    case SDLK_UP: key = Key::Up; break;
+    case SDLK_DOWN: key = Key::Down; break;
+    case SDLK_PAGEUP: key = Key::PageUp; break;
+    case SDLK_PAGEDOWN: key = Key::PageDown; break;
+    case SDLK_HOME: key = Key::Home; break;
+    case SDLK_END: key = Key::End; break;
     default: return std::nullopt;
   }
-  // A held key repeats; only the focus may walk on with it, everything else acts once a press.
-  if (event.repeat && key != Key::Left && key != Key::Right) return std::nullopt;
+  // A held key repeats; only the focus and a list may walk on with it, everything else acts once a press.
+  const bool walks = key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down ||
+                     key == Key::PageUp || key == Key::PageDown;
+  if (event.repeat && !walks) return std::nullopt;
   return key;
 }
 

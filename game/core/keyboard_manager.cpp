@@ -47,6 +47,18 @@ void KeyboardManager::OnKey(engine::Key key) {
     case Key::Right:
       if (!popup && table_) MoveFocus(key == Key::Left ? -1 : 1);
       return;
+    case Key::Up:
+    case Key::Down:
+      ScrollList(popup, {0, key == Key::Up ? -1 : 1, 0, 0});
+      return;
+    case Key::PageUp:
+    case Key::PageDown:
+      ScrollList(popup, {0, 0, key == Key::PageUp ? -1 : 1, 0});
+      return;
+    case Key::Home:
+    case Key::End:
+      ScrollList(popup, {0, 0, 0, key == Key::Home ? -1 : 1});
+      return;
     default:
       break;
   }
@@ -72,6 +84,12 @@ engine::Node* KeyboardManager::Control(const std::string& name) const {
     if ((*it)->Name() == name && (*it)->TakesTouches()) return const_cast<engine::Node*>(*it);
   }
   return nullptr;
+}
+
+void KeyboardManager::ScrollList(const PopupKeys* popup, const engine::ScrollInput& input) {
+  if (!popup || popup->scroll.empty()) return;
+  engine::Node* list = Scene().Find(popup->scroll);
+  if (list && list->onScroll) list->onScroll(input);
 }
 
 void KeyboardManager::Touch(const std::string& name) {

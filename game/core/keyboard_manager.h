@@ -3,7 +3,8 @@
 // games. Esc (or Back) closes the topmost popup; with none open it does what the screen says (on
 // the table: open the menu), or nothing. Enter presses the topmost popup's main button. On a table
 // the keys 1 to 4 throw the player's first to fourth card, Left and Right walk a focus ring over
-// the hand and Enter or Space throws the card it is on. Every key does what a touch on that
+// the hand and Enter or Space throws the card it is on. Up and Down, Page Up and Page Down, Home
+// and End move the list of the topmost popup that has one. Every key does what a touch on that
 // control would do, by the same way in, so the table refuses a throw by key exactly as by finger.
 
 #include <string>
@@ -22,6 +23,7 @@ struct PopupKeys {
   std::string popup;    // shown means open
   std::string back;     // the control Esc touches; empty: Esc leaves this popup open
   std::string confirm;  // the control Enter touches; empty: Enter does nothing here
+  std::string scroll = {};  // the list the arrow, page, Home and End keys move, while it is shown
 };
 
 class KeyboardManager : public GameController, private TraceObserver {
@@ -45,6 +47,8 @@ class KeyboardManager : public GameController, private TraceObserver {
   // The control by name, when it is shown and takes touches.
   engine::Node* Control(const std::string& name) const;
   void Touch(const std::string& name);
+  // Moves the topmost popup's list, when it shows one.
+  void ScrollList(const PopupKeys* popup, const engine::ScrollInput& input);
   // The player's cards left to right, as they lie.
   std::vector<engine::Node*> Hand() const;
   void ThrowByKey(engine::Node* card);

@@ -5,6 +5,7 @@
 #include <utility>
 
 
+#include "engine/build.h"
 #include "game/core/popup.h"
 #include "game/lobby/landing_page_manager.h"
 #include "game/lobby/stats_texts.h"
@@ -20,6 +21,8 @@ constexpr engine::Color kLeftColor{0.45f, 0.48f, 0.56f, 1};
 // The score chart's axis ends on a multiple of this, at least one full target above the base.
 constexpr int kScoreAxisStep = 20;
 constexpr int kScoreAxisLeast = 60;
+// The scroll bar's thumb stays big enough to see, however long the list.
+constexpr float kThumbLeastPx = 40;
 
 void Show(engine::Node* node, bool shown) {
   if (node) node->SetActive(shown);
@@ -73,15 +76,33 @@ void StatsManager::ShowPage(bool matches) {
 }
 
 void StatsManager::ReplayRow(std::size_t row) {
-  if (row >= listed_.size()) return;
-  State().matchNumber.next = listed_[row];
+  if (first_ + row >= records_.size()) return;
+  State().matchNumber.next = records_[first_ + row].number;
   Get<LandingPageManager>().PlayGameButton();
+}
+
+void StatsManager::ScrollList(const engine::ScrollInput& input) {
+  const std::size_t last = records_.size() > kListRows ? records_.size() - kListRows : 0;
+  // A finger moving up pulls the later rows into view, a row for every step of the list it covers.
+  dragCarry_ += input.dragUp;
+  const float step = engine::build::Px(kListStepPx);
+  const auto dragged = static_cast<long long>(dragCarry_ / step);
+  dragCarry_ -= static_cast<float>(dragged) * step;
+  long long first = static_cast<long long>(first_) + dragged + input.rows +
+                    static_cast<long long>(input.pages) * static_cast<long long>(kListRows);
+  if (input.ends < 0) first = 0;
+  if (input.ends > 0) first = static_cast<long long>(last);
+  first = std::clamp(first, 0LL, static_cast<long long>(last));
+  if (static_cast<std::size_t>(first) == first_) return;
+  first_ = static_cast<std::size_t>(first);
+  ShowListRows();
 }
 
 void StatsManager::PlayFirst() { Get<LandingPageManager>().PlayGameButton(); }
 
 void StatsManager::Fill() {
-  const std::vector<MatchRecord> records = Ctx().history.Last(MatchHistory::kMaxRows);
+  records_ = Ctx().history.Last(MatchHistory::kMaxRows);
+  const std::vector<MatchRecord>& records = records_;
   SetText(nodes.title, Tr("İstatistikler", "Statistics"));
   if (nodes.summaryTab) SetText(nodes.summaryTab->Child("Txt"), Tr("Özet", "Summary"));
   if (nodes.matchesTab) SetText(nodes.matchesTab->Child("Txt"), Tr("Maçlar", "Matches"));
@@ -89,7 +110,6 @@ void StatsManager::Fill() {
   Show(nodes.emptyState, empty);
   Show(nodes.summaryTab, !empty);
   Show(nodes.matchesTab, !empty);
-  listed_.clear();
   if (empty) {
     Show(nodes.summaryPage, false);
     Show(nodes.matchesPage, false);
@@ -100,7 +120,7 @@ void StatsManager::Fill() {
     return;
   }
   FillSummary(records);
-  FillList(records);
+  FillList();
   ShowPage(false);
 }
 
@@ -136,26 +156,49 @@ void StatsManager::FillSummary(const std::vector<MatchRecord>& records) {
   SetSprite(nodes.scoresChart, ScoresPath(records));
 }
 
-void StatsManager::FillList(const std::vector<MatchRecord>& records) {
-  const bool turkish = Prefs().Turkish();
-  const std::array<std::string_view, 5> heads{Tr("Tarih", "Date"), Tr("Sonuç", "Result"), Tr("Skor", "Score"),
-                                              Tr("Seviye", "Level"), Tr("El #", "Deal #")};
+void StatsManager::FillList() {
+  const std::array<std::string_view, 3> heads{Tr("Sonuç", "Result"), Tr("Skor", "Score"), Tr("Zorluk", "Difficulty")};
   for (std::size_t i = 0; i < heads.size(); ++i) SetText(nodes.listHeads[i], heads[i]);
+  // A list opened again keeps its place, as far as the rows reach.
+  const std::size_t last = records_.size() > kListRows ? records_.size() - kListRows : 0;
+  first_ = std::min(first_, last);
+  dragCarry_ = 0;
+  ShowListRows();
+}
+
+void StatsManager::ShowListRows() {
+  const bool turkish = Prefs().Turkish();
   const auto now = static_cast<std::int64_t>(std::time(nullptr));
   for (std::size_t i = 0; i < kListRows; ++i) {
     const Row& row = nodes.rows[i];
-    const bool shown = i < records.size();
+    const bool shown = first_ + i < records_.size();
     Show(row.plate, shown);
     if (!shown) continue;
-    const MatchRecord& r = records[i];
-    listed_.push_back(r.number);
-    SetText(row.date, stats_text::Date(r.endedAt, now, turkish));
+    const MatchRecord& r = records_[first_ + i];
     SetText(row.result, stats_text::Result(r.result, turkish));
     Colour(row.result, r.Won() ? kWonColor : r.Decided() ? kLostColor : kLeftColor);
+    SetText(row.date, stats_text::Date(r.endedAt, now, turkish));
     SetText(row.score, stats_text::Score(r));
-    SetText(row.difficulty, stats_text::Difficulty(r.difficulty, turkish));
     SetText(row.deal, DealCode(r.number));
+    SetText(row.difficulty, stats_text::Difficulty(r.difficulty, turkish));
+    SetText(row.length, stats_text::Length(r.target, turkish));
     if (row.replay) SetText(row.replay->Child("Txt"), Tr("Tekrar", "Replay"));
+  }
+  const std::size_t shownTo = std::min(records_.size(), first_ + kListRows);
+  SetText(nodes.listRange, records_.empty() ? std::string()
+                                            : std::to_string(first_ + 1) + "–" + std::to_string(shownTo) + " / " +
+                                                  std::to_string(records_.size()));
+  // The thumb's share of the track is the share of the list in view, and it stands where the view is.
+  const bool scrolls = records_.size() > kListRows;
+  Show(nodes.scrollTrack, scrolls);
+  if (scrolls && nodes.scrollThumb && nodes.scrollTrack) {
+    const float track = nodes.scrollTrack->size.y;
+    const float share = static_cast<float>(kListRows) / static_cast<float>(records_.size());
+    const float thumb = std::max(track * share, engine::build::Px(kThumbLeastPx));
+    const float travel = track - thumb;
+    const float along = static_cast<float>(first_) / static_cast<float>(records_.size() - kListRows);
+    nodes.scrollThumb->size.y = thumb;
+    nodes.scrollThumb->SetLocalPosition({0, track / 2 - thumb / 2 - travel * along, 0});
   }
 }
 

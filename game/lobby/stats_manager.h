@@ -1,8 +1,9 @@
 #pragma once
 // StatsManager: the lobby's Statistics popup. Its summary page shows the player's numbers per
 // difficulty, the win rate over the last 50 decided matches as a line and the scores of the last 20
-// as bars; its matches page lists the last 20 matches, each with a button that plays its deals
-// again. A player without a recorded match sees a friendly word instead of empty charts.
+// as bars; its matches page lists every kept match, newest first, a screenful of rows at a time
+// that scrolls by drag, wheel and keys, each row with a button that plays its match again. A player
+// without a recorded match sees a friendly word instead of empty charts.
 
 #include <array>
 #include <cstddef>
@@ -21,17 +22,23 @@ class StatsManager : public GameController {
   using GameController::GameController;
 
   static constexpr std::size_t kSummaryRows = 7;  // played, won, lost, win rate, streak, pişti, score
-  static constexpr std::size_t kListRows = 20;
+  // The rows the matches page shows at once.
+  static constexpr std::size_t kListRows = 10;
+  // From one row of the list to the next, in reference pixels: a drag this far moves it a row.
+  static constexpr float kListStepPx = 108;
   static constexpr std::size_t kLineMatches = 50;
   static constexpr std::size_t kBarMatches = 20;
 
+  // One row of the list, two lines high: the result over the date, the score over the deal's
+  // number, the difficulty over the match length, then the replay button.
   struct Row {
     engine::Node* plate = nullptr;
-    engine::Node* date = nullptr;
     engine::Node* result = nullptr;
+    engine::Node* date = nullptr;
     engine::Node* score = nullptr;
-    engine::Node* difficulty = nullptr;
     engine::Node* deal = nullptr;
+    engine::Node* difficulty = nullptr;
+    engine::Node* length = nullptr;
     engine::Node* replay = nullptr;  // a button holding the label "Txt"
   };
   // The popup's scene objects; the lobby's builder makes them.
@@ -56,7 +63,11 @@ class StatsManager : public GameController {
     engine::Node* scoresChart = nullptr;
     engine::Node* legendPlayer = nullptr;
     engine::Node* legendOpponent = nullptr;
-    std::array<engine::Node*, 5> listHeads{};  // date, result, score, difficulty, deal
+    std::array<engine::Node*, 3> listHeads{};  // result, score, difficulty
+    engine::Node* list = nullptr;       // the rows' area, which scrolls
+    engine::Node* listRange = nullptr;  // which rows of how many are shown
+    engine::Node* scrollTrack = nullptr;
+    engine::Node* scrollThumb = nullptr;
     std::array<Row, kListRows> rows{};
   };
   Nodes nodes;
@@ -67,8 +78,12 @@ class StatsManager : public GameController {
   void LanguageChanged() override;
   void ShowSummary() { ShowPage(false); }
   void ShowMatches() { ShowPage(true); }
-  // Starts a match with the deals of the list's row (0 the newest).
+  // Starts the match of the list's shown row `row` (0 the topmost) again.
   void ReplayRow(std::size_t row);
+  // Moves the list by a drag, rows, pages or to an end.
+  void ScrollList(const engine::ScrollInput& input);
+  // The index of the match shown in the top row, 0 the newest.
+  std::size_t FirstListed() const { return first_; }
   // The empty state's play button: a first match, as the lobby's play button starts it.
   void PlayFirst();
 
@@ -80,9 +95,12 @@ class StatsManager : public GameController {
   engine::Routine Toggle();
   void Fill();
   void FillSummary(const std::vector<MatchRecord>& records);
-  void FillList(const std::vector<MatchRecord>& records);
+  void FillList();
+  void ShowListRows();
   void ShowPage(bool matches);
-  std::vector<MatchNumber> listed_;  // the match numbers of the list's rows
+  std::vector<MatchRecord> records_;  // every kept match, newest first
+  std::size_t first_ = 0;             // the record in the top row
+  float dragCarry_ = 0;               // a drag's distance not yet a whole row
 };
 
 }  // namespace game

@@ -55,6 +55,12 @@ std::string_view Result(std::string_view result, bool turkish) {
   return turkish ? "Ayrıldın" : "Left";
 }
 
+std::string Length(int target, bool turkish) {
+  if (target == 51) return turkish ? "Standart" : "Normal Game";
+  if (target == 101) return turkish ? "Uzun Oyun" : "Long Game";
+  return std::to_string(target) + (turkish ? " puan" : " points");
+}
+
 std::string Score(const MatchRecord& record) {
   return std::to_string(record.playerScore) + "–" + std::to_string(record.opponentScore);
 }

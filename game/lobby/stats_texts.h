@@ -17,6 +17,9 @@ std::string Decimal(double value, bool turkish);
 std::string Date(std::int64_t utcSeconds, std::int64_t nowUtcSeconds, bool turkish);
 std::string_view Difficulty(int difficulty, bool turkish);
 std::string_view Result(std::string_view result, bool turkish);
+// The match length as the settings name it: the normal game to 51, the long one to 101, any other
+// target by its points.
+std::string Length(int target, bool turkish);
 // "58–51", the player's score first.
 std::string Score(const MatchRecord& record);
 

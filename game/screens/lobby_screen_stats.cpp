@@ -23,8 +23,9 @@ constexpr float kSummaryTop = 470;     // the summary's column heads
 constexpr float kSummaryStep = 56;
 // Where the summary's difficulty columns stand: relaxed, competitive, expert.
 constexpr float kColumnX[kOpponentStyleCount] = {-20, 165, 345};
-constexpr float kListTop = 470;        // the list's column heads
-constexpr float kListStep = 56;
+constexpr float kListTop = 480;        // the list's column heads
+constexpr engine::Color kTrack{0.13f, 0.18f, 0.33f, 0.12f};
+constexpr engine::Color kThumb{0.13f, 0.18f, 0.33f, 0.55f};
 constexpr engine::Color kPlayerKey{0.97f, 0.64f, 0.2f, 1};
 constexpr engine::Color kOpponentKey{0.3f, 0.45f, 0.72f, 1};
 
@@ -70,39 +71,74 @@ void BuildSummary(engine::Engine& engine, engine::Node& panel, Nodes& n) {
   n.scoresChart = &PictureAt(engine, page, "scoresChart", "Stats/Scores/", 0, -505);
 }
 
+// The matches page, laid out so that every word keeps its normal size in both languages: the
+// longest of each column ("Kaybettin", "103–105", "Competitive", "24 Dec 2025") with room to spare
+// and a clear gap between columns.
+namespace list {
+constexpr float kLeft = -412;
+constexpr float kResultW = 220, kScoreX = -176, kScoreW = 160, kDifficultyX = 0, kDifficultyW = 215;
+constexpr float kPlateW = 820;  // the scroll bar stands beside the plates
+constexpr float kPlateH = 100;
+constexpr float kUpperLine = 18, kLowerLine = -22;
+constexpr float kFirstRowY = kListTop - 90;
+// The replay button is as tall as a finger needs.
+constexpr float kReplayX = 310, kReplayW = 160, kReplayH = 92;
+constexpr float kBarX = 412, kBarW = 12;
+}  // namespace list
+
 void BuildList(engine::Engine& engine, engine::Node& panel, StatsManager& stats) {
   Nodes& n = stats.nodes;
   engine::Node& page = build::Group(panel, "statsMatches");
   page.SetActive(false);
   n.matchesPage = &page;
-  // Columns: date, result, score, difficulty, deal number, then the button.
-  constexpr float kColumnX[] = {-418, -242, -88, 24, 170};
-  constexpr float kColumnW[] = {172, 150, 106, 140, 138};
+  const float columns[][2] = {{list::kLeft, list::kResultW}, {list::kScoreX, list::kScoreW},
+                              {list::kDifficultyX, list::kDifficultyW}};
   for (std::size_t i = 0; i < n.listHeads.size(); ++i) {
-    n.listHeads[i] = &LeftLabel(page, "StatsListHead" + std::to_string(i), 26, kInkSoft, kColumnX[i], kListTop,
-                                kColumnW[i], false);
+    n.listHeads[i] = &LeftLabel(page, "StatsListHead" + std::to_string(i), 26, kInkSoft, columns[i][0], kListTop,
+                                columns[i][1], false);
   }
+  n.listRange = &build::Label(page, "listRange", "", 24, kInkSoft, Px(list::kReplayX), Px(kListTop), Px(list::kReplayW + 40), false);
+
+  // The rows' area takes the wheel and the drags; its rows lie on it.
+  const float step = StatsManager::kListStepPx;
+  const float rows = static_cast<float>(StatsManager::kListRows);
+  const float top = list::kFirstRowY + list::kPlateH / 2, bottom = top - step * rows;
+  engine::Node& area = build::Group(page, "HistoryList", 0, Px((top + bottom) / 2));
+  area.size = {Px(kRowWidth), Px(top - bottom)};
+  area.onScroll = [&stats](const engine::ScrollInput& input) { stats.ScrollList(input); };
+  n.list = &area;
+  const float areaY = (top + bottom) / 2;
+
   for (std::size_t i = 0; i < StatsManager::kListRows; ++i) {
-    const float y = kListTop - kListStep * static_cast<float>(i + 1);
+    const float y = list::kFirstRowY - step * static_cast<float>(i) - areaY;
     StatsManager::Row& row = n.rows[i];
     const std::string number = std::to_string(i + 1);
-    row.plate = &RowPlate(engine, page, "HistoryRow" + number, y, kListStep - 6);
-    engine::Node& plate = *row.plate;
-    // The labels are the plate's children, placed from the page's origin.
-    const auto cell = [&](const char* name, std::size_t column, bool bold) {
-      return &LeftLabel(plate, name, 26, kInk, kColumnX[column], 0, kColumnW[column], bold);
+    engine::Node& plate = PictureAt(engine, area, "HistoryRow" + number, "UI/StatsRow", (list::kPlateW - kRowWidth) / 2, y);
+    plate.size = {Px(list::kPlateW), Px(list::kPlateH)};
+    row.plate = &plate;
+    const float plateX = (list::kPlateW - kRowWidth) / 2;
+    // The labels are the plate's children, placed from the page's left edge.
+    const auto cell = [&](const char* name, float x, float width, float line, float size, bool bold,
+                          engine::Color color) {
+      return &LeftLabel(plate, name, size, color, x - plateX, line, width, bold);
     };
-    row.date = cell("Date", 0, false);
-    row.result = cell("Result", 1, true);
-    row.score = cell("Score", 2, true);
-    row.difficulty = cell("Difficulty", 3, false);
-    row.deal = cell("Deal", 4, false);
-    engine::Node& replay = PictureAt(engine, plate, "HistoryReplayButton" + number, "UI/ButtonBlue", 370, 2);
-    replay.size = {Px(116), Px(50)};
-    ShadowText(replay, "Txt", "", 23, kWhite, 0, Px(3), Px(108));
+    row.result = cell("Result", list::kLeft, list::kResultW, list::kUpperLine, 30, true, kInk);
+    row.date = cell("Date", list::kLeft, list::kResultW, list::kLowerLine, 24, false, kInkSoft);
+    row.score = cell("Score", list::kScoreX, list::kScoreW, list::kUpperLine, 30, true, kInk);
+    row.deal = cell("Deal", list::kScoreX, list::kScoreW, list::kLowerLine, 24, false, kInkSoft);
+    row.difficulty = cell("Difficulty", list::kDifficultyX, list::kDifficultyW, list::kUpperLine, 28, false, kInk);
+    row.length = cell("Length", list::kDifficultyX, list::kDifficultyW, list::kLowerLine, 24, false, kInkSoft);
+    engine::Node& replay = PictureAt(engine, plate, "HistoryReplayButton" + number, "UI/ButtonBlue", list::kReplayX - plateX, 0);
+    replay.size = {Px(list::kReplayW), Px(list::kReplayH)};
+    ShadowText(replay, "Txt", "", 30, kWhite, 0, Px(4), Px(list::kReplayW - 16));
     build::MakeButton(replay, [&stats, i] { stats.ReplayRow(i); });
     row.replay = &replay;
   }
+
+  // The scroll bar: where the rows in view lie in the whole list.
+  engine::Node& track = build::Solid(area, "ScrollTrack", kTrack, Px(list::kBarW), Px(top - bottom - 8), Px(list::kBarX), 0);
+  n.scrollTrack = &track;
+  n.scrollThumb = &build::Solid(track, "ScrollThumb", kThumb, Px(list::kBarW), Px(60), 0, 0);
 }
 
 void BuildEmptyState(engine::Engine& engine, engine::Node& panel, StatsManager& stats) {

@@ -21,7 +21,7 @@ void AddLobbyKeys(engine::Screen& screen, GameContext& context) {
                                            {"tutorialPopup", "LogoutNo", ""},
                                            {"levelPopup", "levelBlack", "levelBlack"},
                                            {"settingPopup", "SettingsCloseButton", "apply"},
-                                           {"statsPopup", "StatsCloseButton", ""},
+                                           {"statsPopup", "StatsCloseButton", "", "HistoryList"},
                                            {"AvatarPopup", "ApplyButton", "ApplyButton"},
                                            kAd,
                                        });

@@ -150,6 +150,38 @@ TEST(Touch, GoesToTheTopmostTakerAndADimmerSwallowsIt) {
   EXPECT_EQ(button, 1) << "a button that is not interactable does nothing";
 }
 
+// The wheel and a drag move the list under them, through the buttons on it but not through a
+// popup's dimmer laid over it; a drag goes by where it started.
+TEST(Touch, TheWheelAndADragMoveTheListUnderThemUnlessADimmerCoversIt) {
+  EngineFixture f;
+  std::vector<engine::ScrollInput> got;
+  engine::Node& list = f.Scene().Create("list");
+  list.size = {4, 6};
+  list.onScroll = [&](const engine::ScrollInput& input) { got.push_back(input); };
+  engine::Node& button = list.AddChild("RowButton");
+  button.size = {1, 1};
+  button.button.emplace();
+
+  f.Engine().Wheel({0, 0}, -1);            // on the button: the list under it moves
+  f.Engine().Drag({1, 2}, {1, 2.5f});      // a finger drawn up half a unit
+  f.Engine().Drag({3, 0}, {0, 1});         // started beside the list: nothing
+  f.Engine().Wheel({0, 0}, 0);             // no turn at all
+  f.Frames(1);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_GT(got[0].rows, 0) << "turning the wheel towards the player goes down the list";
+  EXPECT_FLOAT_EQ(got[1].dragUp, 0.5f);
+
+  engine::Node& dimmer = f.Scene().Create("dimmer");
+  dimmer.size = {6, 11};
+  dimmer.blocksTouches = true;
+  dimmer.layer = "Popup";
+  f.Engine().Wheel({0, 0}, 2);
+  f.Engine().Drag({1, 2}, {1, 1});
+  f.Frames(1);
+  EXPECT_EQ(got.size(), 2u);
+  EXPECT_EQ(f.Engine().ScrollTarget({0, 0}), nullptr);
+}
+
 TEST(Scene, TappingANameReachesTheTopmostDrawnNodeOfThatNameThatTakesTouches) {
   EngineFixture f;
   std::vector<std::string> tapped;
@@ -199,6 +231,10 @@ TEST(Script, ParsesEveryCommandAndRejectsBadLines) {
       {"jump 3", false, K::Wait},           {"waitfor X", false, K::Wait},
       {"key Escape", true, K::Key},         {"key", false, K::Wait},
       {"key Q", false, K::Wait},            {"key 5", false, K::Wait},
+      {"drag 400 1400 400 1000", true, K::Drag}, {"drag 400 1400", false, K::Wait},
+      {"drag a b c d", false, K::Wait},     {"wheel 540 900 -2", true, K::Wheel},
+      {"wheel 540 900", false, K::Wait},    {"wheel 540 900 1.5", false, K::Wait},
+      {"wheel 540 900 1e9", false, K::Wait},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -246,7 +282,9 @@ TEST(Script, KeyLinesNameTheKeysAsSdlDoes) {
       {"key Escape", Key::Escape}, {"key AC Back", Key::Back},     {"key Return", Key::Enter},
       {"key return", Key::Enter},  {"key Keypad Enter", Key::Enter}, {"key space", Key::Space},
       {"key Left", Key::Left},     {"key Right", Key::Right},      {"key 1", Key::Digit1},
-      {"key 4", Key::Digit4},      {"key F11", Key::FullScreen},
+      {"key 4", Key::Digit4},      {"key F11", Key::FullScreen},   {"key Up", Key::Up},
+      {"key down", Key::Down},     {"key PageUp", Key::PageUp},    {"key PageDown", Key::PageDown},
+      {"key Home", Key::Home},     {"key End", Key::End},
   };
   for (const auto& [line, key] : cases) {
     std::string error;
