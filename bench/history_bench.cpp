@@ -1,6 +1,7 @@
-// The match history on a store file holding the most rows it keeps: reading the newest 100 (what a
-// list shows), reading them all and summing them up per difficulty (what the Statistics popup does
-// when it opens), and recording one match with its counters (one synced transaction).
+// The match history on a store file holding the most rows it keeps, and one another tool filled
+// with a million: reading one page of 20 (what the list shows), what the Statistics popup reads when
+// it opens (the summary per difficulty, the charts' last 50 decided matches, the first page), and
+// recording one match with its counters (one synced transaction).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -63,21 +64,30 @@ struct OpenHistory {
   game::MatchHistory history;
 };
 
-void BM_HistoryLast100(benchmark::State& state) {
-  OpenHistory open;
-  for (auto _ : state) benchmark::DoNotOptimize(open.history.Last(100));
-}
-BENCHMARK(BM_HistoryLast100)->Unit(benchmark::kMicrosecond);
+constexpr std::size_t kMillion = 1000000;
 
-void BM_HistoryWholeSummary(benchmark::State& state) {
-  OpenHistory open;
+void BM_HistoryPage(benchmark::State& state) {
+  OpenHistory open(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(open.history.Page(100, 20));
+}
+BENCHMARK(BM_HistoryPage)->Arg(game::MatchHistory::kMaxRows)->Arg(kMillion)->Unit(benchmark::kMicrosecond);
+
+void BM_HistoryPopupReads(benchmark::State& state) {
+  OpenHistory open(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
-    const auto records = open.history.Last(game::MatchHistory::kMaxRows);
-    benchmark::DoNotOptimize(game::Summarize(records));
-    benchmark::DoNotOptimize(game::WinRateLine(records, 50));
+    benchmark::DoNotOptimize(open.history.Summary());
+    benchmark::DoNotOptimize(open.history.LastDecided(50));
+    benchmark::DoNotOptimize(open.history.Page(0, 20));
   }
 }
-BENCHMARK(BM_HistoryWholeSummary)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HistoryPopupReads)->Arg(game::MatchHistory::kMaxRows)->Arg(kMillion)->Unit(benchmark::kMillisecond);
+
+// What a scrolling list asks first: how many records there are.
+void BM_HistoryCount(benchmark::State& state) {
+  OpenHistory open(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(open.history.Count());
+}
+BENCHMARK(BM_HistoryCount)->Arg(game::MatchHistory::kMaxRows)->Arg(kMillion)->Unit(benchmark::kMillisecond);
 
 // With a full table each record also drops the oldest row.
 void BM_HistoryRecordWithCounters(benchmark::State& state) {

@@ -63,6 +63,8 @@ void Engine::Close() {
 void Engine::Step(float dt) {
   time_ += dt;
   ++frame_;
+  // Changes the store could not write (a lock held by another program) go in as soon as it can.
+  prefs_.RetryPending();
   if (!current_) return;
   Screen& screen = *current_;
   screen.Routines().SetClock(time_, frame_);

@@ -19,16 +19,20 @@ namespace engine {
 
 class Log;
 
-// A stored value: an integer, a text, or something else another tool left there (a real, a blob,
-// NULL), which reads as 0 and "".
+// A stored value: an integer, a text, a real another tool may have written (12.0), or something
+// else (a blob, NULL), which reads as 0 and "".
 struct OtherKind {
   bool operator==(const OtherKind&) const = default;
 };
-using PreferenceValue = std::variant<OtherKind, long long, std::string>;
+using PreferenceValue = std::variant<OtherKind, long long, std::string, double>;
 
-// The value as a 32-bit integer: an integer that fits, or text holding one ("12", " -3 ").
-// nullopt for anything else.
+// The value as a 32-bit integer: an integer that fits, a real holding one (12.0), or text holding
+// one ("12", " -3 "). nullopt for anything else.
 std::optional<int> ReadableInt(const PreferenceValue& value);
+// The value as a count of things (wins, pişti): what ReadableInt reads, a whole number beyond the
+// int range stopping at the largest int, and anything below 0 counting as 0. nullopt for a value
+// that holds no number at all.
+std::optional<int> ReadableCount(const PreferenceValue& value);
 
 // Adds without wrapping: the sum stops at the largest or smallest int.
 int SaturatingAdd(int a, int b);
@@ -41,9 +45,11 @@ class PreferenceChanges {
  public:
   PreferenceChanges& SetInt(std::string_view key, int value);
   PreferenceChanges& SetString(std::string_view key, std::string_view value);
-  // Adds `delta` to the integer the store holds under `key` when the change is applied (0 when the
-  // key is missing or unreadable), stopping at the int limits.
+  // Adds `delta` to the count the store holds under `key` when the change is applied (see
+  // ReadableCount: 0 when the key is missing, unreadable or below 0), stopping at the int limits.
   PreferenceChanges& Add(std::string_view key, int delta);
+  // Raises the count under `key` to `value` when the store holds less (see ReadableCount).
+  PreferenceChanges& AtLeast(std::string_view key, int value);
   // Appends a row to a table made with PreferenceStore::DeclareTable.
   PreferenceChanges& Insert(std::string_view table, PreferenceRow row);
   // Drops all but the newest `count` rows of a declared table.
@@ -52,14 +58,16 @@ class PreferenceChanges {
   PreferenceChanges& SetUserVersion(int version);
   // Everything of `other`, after what this holds.
   PreferenceChanges& Append(const PreferenceChanges& other);
+  // Leaves out the step at `index` (in Steps()).
+  void Remove(std::size_t index) { steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(index)); }
   bool Empty() const { return steps_.empty(); }
 
   struct Step {
-    enum class Kind { Set, Add, Insert, KeepLast, UserVersion };
+    enum class Kind { Set, Add, AtLeast, Insert, KeepLast, UserVersion };
     Kind kind = Kind::Set;
     std::string name;  // the key, or the table of an Insert
     PreferenceValue value;
-    int delta = 0;  // an Add's increment, a KeepLast's count, a UserVersion's version
+    int delta = 0;  // an Add's increment, an AtLeast's least value, a KeepLast's count, a UserVersion's version
     PreferenceRow row;
   };
   const std::vector<Step>& Steps() const { return steps_; }
@@ -78,6 +86,8 @@ class PreferenceStore {
   int GetInt(std::string_view key) const { return TryGetInt(key).value_or(0); }
   // nullopt when the key is missing or its value cannot be read as an integer.
   std::optional<int> TryGetInt(std::string_view key) const;
+  // The count under `key` (see ReadableCount); 0 when missing or unreadable.
+  int GetCount(std::string_view key) const;
   // "" when the key is missing or does not hold text.
   std::string GetString(std::string_view key) const;
   bool Has(std::string_view key) const { return values_.find(key) != values_.end(); }
@@ -89,15 +99,24 @@ class PreferenceStore {
   int Add(std::string_view key, int delta);
 
   // Applies every change in one transaction: true when it is durable on return. When the file
-  // cannot take it (a full disk), the game goes on with the changes in memory, the file stays as
-  // it was at the last good write, and the changes are tried again with the next commit.
+  // cannot take it (a full disk, a lock held too long), the game goes on with the changes in
+  // memory, the file stays as it was at the last good write, and the changes are tried again with
+  // the next commit, by RetryPending and when the store closes. A row that a table refuses (a
+  // constraint, a trigger) is left out, said once, and the rest of the commit goes through.
   bool Commit(const PreferenceChanges& changes);
+  // Tries again to write changes the file could not take; cheap when there are none, and tried at
+  // most about once a second. Returns true when nothing is left waiting.
+  virtual bool RetryPending() { return true; }
 
   // Makes a table of rows beside the preferences (columns take any kind of value) when it is not
-  // there yet, and loads its rows; a table of another shape gets the columns it lacks.
+  // there yet; a table there already gets the columns it lacks. Where the file cannot make it now,
+  // it is made with the first commit that adds a row to it.
   void DeclareTable(std::string_view table, const std::vector<std::string>& columns);
-  // The rows of a declared table, oldest first; empty for a table never declared.
-  const std::vector<PreferenceRow>& Rows(std::string_view table) const;
+  // Runs a read-only query (SELECT, PRAGMA) on the tables beside the preferences, its parameters
+  // bound in order (?1, ?2, ...). False, with `rows` empty, when it cannot run (no such table, a
+  // bad file); rows added by a commit that is still waiting for the file are not among the results.
+  virtual bool Select(std::string_view sql, const std::vector<PreferenceValue>& parameters,
+                      std::vector<PreferenceRow>& rows) const = 0;
   // The schema version as last committed or read from the file (0 for a new store).
   int UserVersion() const { return userVersion_; }
 
@@ -105,45 +124,46 @@ class PreferenceStore {
   PreferenceStore() = default;
   explicit PreferenceStore(Values values) : values_(std::move(values)) {}
 
-  struct Table {
-    std::vector<std::string> columns;
-    std::vector<PreferenceRow> rows;
-  };
-  using Tables = std::map<std::string, Table, std::less<>>;
-
-  // What a backend does with a commit: true when the changes are durable. On true the backend has
-  // brought `Memory()` and `MemoryTables()` up to date itself; on false the store applies the
-  // changes to memory.
+  // What a backend does with a commit: writes it and brings `Memory()` up to date, whether or not
+  // the file took it. True when the changes are durable.
   virtual bool Persist(const PreferenceChanges& changes) = 0;
-  // Creates the table in the file; false when it could not (the table then lives in memory).
-  virtual bool PersistTable(std::string_view table, const std::vector<std::string>& columns) = 0;
+  // Makes or extends the table wherever the backend keeps tables.
+  virtual void PersistTable(std::string_view table, const std::vector<std::string>& columns) = 0;
 
   Values& Memory() { return values_; }
-  Tables& MemoryTables() { return tables_; }
-  const Tables& MemoryTables() const { return tables_; }
-  // The value an Add of `delta` to `key` leaves in `values`.
-  static PreferenceValue Added(const Values& values, std::string_view key, int delta);
-  // Applies `changes` to `values` and `tables` as a commit would.
-  static void ApplyTo(const PreferenceChanges& changes, Values& values, Tables& tables, int& userVersion);
+  // The value a counting step (Add, AtLeast) leaves in `values`.
+  static PreferenceValue Counted(const Values& values, const PreferenceChanges::Step& step);
+  // Applies the value steps of `changes` (sets, counts, the user version) to `values`.
+  static void ApplyValues(const PreferenceChanges& changes, Values& values, int& userVersion);
   int& MemoryUserVersion() { return userVersion_; }
 
  private:
   Values values_;
-  Tables tables_;
   int userVersion_ = 0;
 };
 
 // The in-memory twin: for unit tests, for the simulator without a data folder, and for a run
 // whose store file cannot be used (then filled with what could be read from it).
+// Its tables live in an SQLite database in memory, made with the first table.
 class MemoryPreferences : public PreferenceStore {
  public:
-  MemoryPreferences() = default;
+  MemoryPreferences();
   // A store holding these values from the start.
-  explicit MemoryPreferences(Values values) : PreferenceStore(std::move(values)) {}
+  explicit MemoryPreferences(Values values);
+  MemoryPreferences(MemoryPreferences&&) noexcept;
+  MemoryPreferences& operator=(MemoryPreferences&&) noexcept;
+  ~MemoryPreferences() override;
+
+  bool Select(std::string_view sql, const std::vector<PreferenceValue>& parameters,
+              std::vector<PreferenceRow>& rows) const override;
 
  protected:
-  bool Persist(const PreferenceChanges&) override { return false; }
-  bool PersistTable(std::string_view, const std::vector<std::string>&) override { return false; }
+  bool Persist(const PreferenceChanges& changes) override;
+  void PersistTable(std::string_view table, const std::vector<std::string>& columns) override;
+
+ private:
+  struct Tables;
+  std::unique_ptr<Tables> tables_;
 };
 
 // Opens (or creates) the SQLite store at `file`. A store whose contents are bad (not a database,

@@ -164,6 +164,16 @@ sqlite::Status Migrate(sqlite3* db, const fs::path& file, fs::path& backup) {
   return failed;
 }
 
+// The check of a store's contents before it is used. A file holding the preferences table checks
+// that table and its index: another tool's tables beside it (a history of a million rows) would
+// make every start read the whole file, and a damaged row of theirs is the history's to skip.
+std::string QuickCheck(sqlite3* db) {
+  std::string found;
+  const bool ours = sqlite::RunOnce(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'preferences'",
+                                    &found).ok() && found == "1";
+  return ours ? "PRAGMA quick_check(preferences)" : "PRAGMA quick_check";
+}
+
 // One attempt at opening the store file.
 struct Attempt {
   std::unique_ptr<PreferenceStore> store;
@@ -194,7 +204,7 @@ Attempt TryOpen(const fs::path& file, Log& log) {
   // a last connection normally checkpoints the journal into the file and deletes it.
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   std::string verdict;
-  if (failed("reading it: ", sqlite::RunOnce(db.get(), "PRAGMA quick_check", &verdict))) return attempt;
+  if (failed("reading it: ", sqlite::RunOnce(db.get(), QuickCheck(db.get()), &verdict))) return attempt;
   if (verdict != "ok" && failed("integrity check: ", {SQLITE_CORRUPT, verdict})) return attempt;
   Shape shape = Shape::kEmpty;
   if (failed("reading it: ", ReadShape(db.get(), shape))) return attempt;
@@ -229,16 +239,22 @@ Attempt TryOpen(const fs::path& file, Log& log) {
 // Another program opening the same folder at the same moment (a second simulator, say) can hold
 // the file while it sets it up, and some of those steps give up at once rather than wait. That is
 // no fault of the file: try again for a while before running on a copy in memory, whose progress
-// would never reach the file.
+// would never reach the file. A write that failed while setting the file up (a disk briefly full,
+// an I/O error) says nothing about the next one either: it is tried again a few times.
 Attempt TryOpenWaitingForOthers(const fs::path& file, Log& log) {
   constexpr auto kPatience = std::chrono::seconds(10);
   constexpr auto kPause = std::chrono::milliseconds(50);
+  constexpr int kWriteAttempts = 4;
   const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+  int writeFailures = 0;
   for (;;) {
     Attempt attempt = TryOpen(file, log);
     const int primary = attempt.problem.code & 0xff;
     const bool heldByAnother = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-    if (attempt.store || !heldByAnother || std::chrono::steady_clock::now() >= giveUp) return attempt;
+    const bool writeFailed = primary == SQLITE_IOERR || primary == SQLITE_FULL;
+    if (attempt.store || std::chrono::steady_clock::now() >= giveUp) return attempt;
+    if (writeFailed && ++writeFailures < kWriteAttempts) continue;
+    if (!heldByAnother) return attempt;
     std::this_thread::sleep_for(kPause);
   }
 }

@@ -4,54 +4,54 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/log.h"
+#include "engine/prefs_tables.h"
 
 namespace engine {
 
 namespace {
 
 namespace fs = std::filesystem;
+using prefs_tables::Column;
+using prefs_tables::StepToEnd;
 
 constexpr std::string_view kUpsert =
     "INSERT INTO preferences(key, value) VALUES(?1, ?2) "
     "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 
-// Table and column names are the game's own constants, never user input; quoted all the same.
-std::string Quoted(std::string_view name) {
-  std::string out = "\"";
-  for (const char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return out + "\"";
-}
+// Changes kept back by a lock or a failing disk are tried again about this often while the game
+// runs, and for about this long when the store closes while another program holds the file.
+constexpr auto kRetryEvery = std::chrono::seconds(1);
+constexpr auto kPatienceAtClose = std::chrono::seconds(10);
 
-int Bind(sqlite3_stmt* statement, int index, const PreferenceValue& value) {
-  if (const auto* number = std::get_if<long long>(&value)) return sqlite3_bind_int64(statement, index, *number);
-  if (const auto* text = std::get_if<std::string>(&value)) return sqlite::BindText(statement, index, *text);
-  return sqlite3_bind_null(statement, index);
-}
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-PreferenceValue Column(sqlite3_stmt* statement, int column) {
-  switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER: return static_cast<long long>(sqlite3_column_int64(statement, column));
-    case SQLITE_TEXT: return sqlite::ColumnText(statement, column);
-    default: return OtherKind{};
-  }
-}
-
-// Steps a statement to its end; OK or why it failed.
-sqlite::Status StepToEnd(sqlite3* db, sqlite3_stmt* statement) {
-  int code = SQLITE_ROW;
-  while (code == SQLITE_ROW) code = sqlite3_step(statement);
-  const sqlite::Status status = code == SQLITE_DONE ? sqlite::Status{} : sqlite::Failure(db, code);
-  sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
-  return status;
+bool HeldByAnother(const sqlite::Status& status) {
+  const int primary = status.code & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(fs::path file, sqlite::Database db, Log& log)
     : file_(std::move(file)), db_(std::move(db)), log_(&log) {}
+
+SqlitePreferences::~SqlitePreferences() {
+  if (pending_.Empty()) return;
+  // The player may quit moments after a match was decided while another program held the file:
+  // its result is tried again now, waiting a while for such a program, so the win is not lost.
+  const auto giveUp = std::chrono::steady_clock::now() + kPatienceAtClose;
+  sqlite::Status status = WritePending();
+  while (!status.ok() && HeldByAnother(status) && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    status = WritePending();
+  }
+  if (!status.ok())
+    log_->Error("preferences: " + std::to_string(pending_.Steps().size()) + " changes could not be saved to " +
+                file_.string() + " before the game closed: " + status.reason);
+}
 
 sqlite::Status SqlitePreferences::Start() {
   if (auto status = sqlite::Prepare(db_.get(), kUpsert, upsert_); !status.ok()) return status;
@@ -103,7 +103,25 @@ bool SqlitePreferences::Persist(const PreferenceChanges& changes) {
   if ((status.code & 0xff) == SQLITE_FULL && FoldJournal()) status = WritePending();
   if (status.ok()) return true;
   Report("save to", status);
+  // Until the file takes them the changes live in memory, as they would have in the file.
+  ApplyValues(changes, Memory(), MemoryUserVersion());
   memoryAhead_ = true;
+  nextRetry_ = std::chrono::steady_clock::now() + kRetryEvery;
+  return false;
+}
+
+bool SqlitePreferences::RetryPending() {
+  if (pending_.Empty()) return true;
+  const auto now = std::chrono::steady_clock::now();
+  if (now < nextRetry_) return false;
+  nextRetry_ = now + kRetryEvery;
+  // Between frames the game does not wait for a lock another program holds; it tries again later.
+  sqlite3_busy_timeout(db_.get(), 0);
+  sqlite::Status status = WritePending();
+  sqlite3_busy_timeout(db_.get(), sqlite::kBusyWaitMs);
+  if ((status.code & 0xff) == SQLITE_FULL && FoldJournal()) status = WritePending();
+  if (status.ok()) return true;
+  Report("save to", status);
   return false;
 }
 
@@ -113,83 +131,107 @@ bool SqlitePreferences::FoldJournal() {
 }
 
 sqlite::Status SqlitePreferences::WritePending() {
+  for (;;) {
+    if (pending_.Empty()) return {};
+    std::size_t refused = kNone;
+    const sqlite::Status status = WriteOnce(refused);
+    if (status.ok() || refused == kNone) return status;
+    // A table that turns a row down would turn it down every time: the row is left out, so it
+    // neither holds back the counters committed with it nor comes back with every later commit.
+    const std::string table = pending_.Steps()[refused].name;
+    if (refusingTables_.insert(table).second)
+      log_->Error("preferences: the table \"" + table + "\" in " + file_.string() + " refused a row (" +
+                  status.reason + "); such rows are left out and everything else is kept");
+    pending_.Remove(refused);
+  }
+}
+
+sqlite::Status SqlitePreferences::WriteOnce(std::size_t& refused) {
   sqlite3* db = db_.get();
   if (auto status = StepToEnd(db, begin_.get()); !status.ok()) return status;
   sqlite::Status status;
   // Another program may have changed the file since this one last wrote, and after a failed write
-  // memory holds changes the file lacks: either way the file's contents are read again first.
+  // memory holds changes the file lacks: either way the file's values are read again first.
   const bool othersWrote = OthersWrote(status);
   const bool reload = status.ok() && (othersWrote || memoryAhead_);
   Values values;
-  Tables tables;
   int userVersion = 0;
+  std::vector<std::string> made;
   if (status.ok() && reload) status = LoadValues(db, values);
-  if (status.ok() && reload) status = LoadTables(tables);
   if (status.ok() && reload) status = LoadUserVersion(userVersion);
-  if (status.ok()) status = WriteSteps(reload ? values : Memory());
+  if (status.ok()) status = WriteSteps(reload ? values : Memory(), refused, made);
   if (status.ok()) status = StepToEnd(db, commit_.get());
   if (!status.ok()) {
-    sqlite::RunOnce(db, "ROLLBACK");
+    if (sqlite3_get_autocommit(db) == 0) sqlite::RunOnce(db, "ROLLBACK");
     return status;
   }
   if (memoryAhead_) log_->Info("preferences: " + file_.string() + " takes changes again");
   if (reload) {
     Memory() = std::move(values);
-    MemoryTables() = std::move(tables);
     MemoryUserVersion() = userVersion;
   }
   // Memory now matches the file before the transaction; the same steps bring it to the file after.
-  ApplyTo(pending_, Memory(), MemoryTables(), MemoryUserVersion());
+  ApplyValues(pending_, Memory(), MemoryUserVersion());
+  fileTables_.insert(made.begin(), made.end());
   pending_ = {};
   memoryAhead_ = false;
   reported_.clear();
   return {};
 }
 
-sqlite::Status SqlitePreferences::WriteSteps(const Values& before) {
+sqlite::Status SqlitePreferences::WriteSteps(const Values& before, std::size_t& refused,
+                                             std::vector<std::string>& made) {
   using Kind = PreferenceChanges::Step::Kind;
   // Keys this transaction has already written, so a later increment counts from them.
   Values written;
-  for (const PreferenceChanges::Step& step : pending_.Steps()) {
+  const auto& steps = pending_.Steps();
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const PreferenceChanges::Step& step = steps[i];
     sqlite::Status status;
+    const bool tableStep = step.kind == Kind::Insert || step.kind == Kind::KeepLast;
     switch (step.kind) {
       case Kind::Set:
-      case Kind::Add: {
-        // An increment counts from what the file holds now, inside this transaction.
+      case Kind::Add:
+      case Kind::AtLeast: {
+        // A count changes from what the file holds now, inside this transaction.
         PreferenceValue value = step.value;
-        if (step.kind == Kind::Add) {
-          const bool seen = written.contains(step.name);
-          value = Added(seen ? written : before, step.name, step.delta);
-        }
+        if (step.kind != Kind::Set) value = Counted(written.contains(step.name) ? written : before, step);
         status = Upsert(step.name, value);
         written.insert_or_assign(step.name, std::move(value));
         break;
       }
       case Kind::Insert:
-        if (InFile(step.name)) status = InsertRow(step.name, step.row);
+      case Kind::KeepLast: {
+        const auto declared = declared_.find(step.name);
+        if (declared == declared_.end()) {
+          if (refusingTables_.insert(step.name).second)
+            log_->Error("preferences: no table \"" + step.name + "\" was declared; its rows are not kept");
+          break;
+        }
+        // A table the file could not make when it was declared is made with its first row.
+        const bool inFile =
+            fileTables_.contains(step.name) || std::find(made.begin(), made.end(), step.name) != made.end();
+        if (!inFile) {
+          status = prefs_tables::MakeTable(db_.get(), step.name, declared->second);
+          if (status.ok()) made.push_back(step.name);
+          inserts_.erase(step.name);
+        }
+        if (status.ok() && step.kind == Kind::Insert)
+          status = prefs_tables::InsertRow(db_.get(), inserts_[step.name], step.name, declared->second, step.row);
+        else if (status.ok())
+          status = prefs_tables::KeepLast(db_.get(), step.name, step.delta);
         break;
-      case Kind::KeepLast:
-        if (InFile(step.name))
-          // Everything up to the newest row beyond the count goes; rowid order finds it without a scan.
-          status = sqlite::RunOnce(db_.get(), "DELETE FROM " + Quoted(step.name) + " WHERE rowid <= (SELECT rowid FROM " +
-                                                  Quoted(step.name) + " ORDER BY rowid DESC LIMIT 1 OFFSET " +
-                                                  std::to_string(std::max(step.delta, 0)) + ")");
-        break;
+      }
       case Kind::UserVersion:
         status = sqlite::RunOnce(db_.get(), "PRAGMA user_version = " + std::to_string(step.delta));
         break;
     }
-    if (!status.ok()) return status;
+    if (!status.ok()) {
+      if (tableStep && prefs_tables::IsRefusal(status.code)) refused = i;
+      return status;
+    }
   }
   return {};
-}
-
-bool SqlitePreferences::InFile(const std::string& table) {
-  if (fileTables_.contains(table)) return true;
-  // A table kept only in memory (it could not be made in the file) takes its rows there.
-  if (!MemoryTables().contains(table))
-    log_->Error("preferences: no table \"" + table + "\" was declared; its rows stay in memory");
-  return false;
 }
 
 sqlite::Status SqlitePreferences::LoadUserVersion(int& version) const {
@@ -202,7 +244,7 @@ sqlite::Status SqlitePreferences::LoadUserVersion(int& version) const {
 sqlite::Status SqlitePreferences::Upsert(const std::string& key, const PreferenceValue& value) {
   sqlite3_stmt* statement = upsert_.get();
   int code = sqlite::BindText(statement, 1, key);
-  if (code == SQLITE_OK) code = Bind(statement, 2, value);
+  if (code == SQLITE_OK) code = prefs_tables::Bind(statement, 2, value);
   if (code != SQLITE_OK) {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
@@ -211,103 +253,35 @@ sqlite::Status SqlitePreferences::Upsert(const std::string& key, const Preferenc
   return StepToEnd(db_.get(), statement);
 }
 
-sqlite::Status SqlitePreferences::InsertRow(const std::string& table, const PreferenceRow& row) {
-  const Table& shape = MemoryTables()[table];
-  sqlite::Statement& statement = inserts_[table];
-  if (!statement) {
-    std::string sql = "INSERT INTO " + Quoted(table) + "(";
-    std::string places;
-    for (std::size_t i = 0; i < shape.columns.size(); ++i) {
-      sql += (i ? ", " : "") + Quoted(shape.columns[i]);
-      places += (i ? ", ?" : "?") + std::to_string(i + 1);
-    }
-    sql += ") VALUES(" + places + ")";
-    if (auto status = sqlite::Prepare(db_.get(), sql, statement); !status.ok()) return status;
-  }
-  const std::size_t count = std::min(row.size(), shape.columns.size());
-  for (std::size_t i = 0; i < count; ++i) {
-    if (const int code = Bind(statement.get(), static_cast<int>(i + 1), row[i]); code != SQLITE_OK) {
-      sqlite3_reset(statement.get());
-      sqlite3_clear_bindings(statement.get());
-      return sqlite::Failure(db_.get(), code);
-    }
-  }
-  return StepToEnd(db_.get(), statement.get());
-}
-
-sqlite::Status SqlitePreferences::LoadTables(Tables& tables) const {
-  for (const auto& [name, table] : MemoryTables()) {
-    Table& loaded = tables[name];
-    loaded.columns = table.columns;
-    if (!fileTables_.contains(name)) {
-      loaded.rows = table.rows;
-      continue;
-    }
-    if (auto status = LoadRows(name, loaded); !status.ok()) return status;
-  }
-  return {};
-}
-
-sqlite::Status SqlitePreferences::LoadRows(const std::string& table, Table& into) const {
-  std::string sql = "SELECT ";
-  for (std::size_t i = 0; i < into.columns.size(); ++i) sql += (i ? ", " : "") + Quoted(into.columns[i]);
-  sql += " FROM " + Quoted(table) + " ORDER BY rowid";
-  sqlite::Statement statement;
-  if (auto status = sqlite::Prepare(db_.get(), sql, statement); !status.ok()) return status;
-  std::vector<PreferenceRow> rows;
-  int code = SQLITE_OK;
-  while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
-    PreferenceRow& row = rows.emplace_back();
-    for (std::size_t i = 0; i < into.columns.size(); ++i) row.push_back(Column(statement.get(), static_cast<int>(i)));
-  }
-  if (code != SQLITE_DONE) return sqlite::Failure(db_.get(), code);
-  into.rows = std::move(rows);
-  return {};
-}
-
-bool SqlitePreferences::PersistTable(std::string_view name, const std::vector<std::string>& columns) {
-  // The table may gain columns here: its rows are then added with a statement naming them all.
-  if (const auto kept = inserts_.find(name); kept != inserts_.end()) inserts_.erase(kept);
-  Table& table = MemoryTables()[std::string(name)];
+void SqlitePreferences::PersistTable(std::string_view name, const std::vector<std::string>& columns) {
+  std::vector<std::string>& known = declared_[std::string(name)];
   for (const std::string& column : columns) {
-    if (std::find(table.columns.begin(), table.columns.end(), column) == table.columns.end())
-      table.columns.push_back(column);
+    if (std::find(known.begin(), known.end(), column) == known.end()) known.push_back(column);
   }
-  sqlite3* db = db_.get();
-  // The table as it is in the file: the columns it has.
-  std::vector<std::string> present;
-  sqlite::Statement info;
-  sqlite::Status status = sqlite::Prepare(db, "SELECT name FROM pragma_table_info(?1)", info);
-  if (status.ok() && sqlite::BindText(info.get(), 1, name) != SQLITE_OK) status = sqlite::Failure(db, SQLITE_ERROR);
-  while (status.ok() && sqlite3_step(info.get()) == SQLITE_ROW) present.push_back(sqlite::ColumnText(info.get(), 0));
-  if (status.ok() && present.empty()) {
-    // Another program may make the same table at the same moment; either one makes it.
-    std::string sql = "CREATE TABLE IF NOT EXISTS " + Quoted(name) + "(";
-    for (std::size_t i = 0; i < table.columns.size(); ++i) sql += (i ? ", " : "") + Quoted(table.columns[i]);
-    status = sqlite::RunOnce(db, sql + ")");
-  } else {
-    for (const std::string& column : table.columns) {
-      if (!status.ok()) break;
-      if (std::find(present.begin(), present.end(), column) != present.end()) continue;
-      status = sqlite::RunOnce(db, "ALTER TABLE " + Quoted(name) + " ADD COLUMN " + Quoted(column));
-    }
-  }
-  if (status.ok()) status = LoadRows(std::string(name), table);
+  // The table may gain columns here: its rows are then added with a statement naming them all.
+  inserts_.erase(std::string(name));
+  fileTables_.erase(std::string(name));
+  sqlite::Status status = prefs_tables::MakeTable(db_.get(), name, known);
   // Whoever made the rows may have versioned them since this store opened.
   if (status.ok()) status = LoadUserVersion(MemoryUserVersion());
-  if (!status.ok()) {
-    Report("make the table \"" + std::string(name) + "\" in", status);
-    return false;
+  if (status.ok()) {
+    fileTables_.insert(std::string(name));
+    return;
   }
-  fileTables_.insert(std::string(name));
-  return true;
+  // Not made now (a full disk, a lock): it is made with the first row the game adds.
+  Report("make the table \"" + std::string(name) + "\" in", status);
+}
+
+bool SqlitePreferences::Select(std::string_view sql, const std::vector<PreferenceValue>& parameters,
+                               std::vector<PreferenceRow>& rows) const {
+  return prefs_tables::Select(db_.get(), sql, parameters, rows).ok();
 }
 
 void SqlitePreferences::Report(std::string_view action, const sqlite::Status& status) {
   if (!reported_.insert({std::string(action), status.code}).second) return;
   log_->Error("preferences: could not " + std::string(action) + " " + file_.string() + ": " + status.reason +
               " (code " + std::to_string(status.code) +
-              "); the game goes on with its changes in memory and tries again with the next one");
+              "); the game goes on with its changes in memory and tries them again");
 }
 
 }  // namespace engine

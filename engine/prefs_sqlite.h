@@ -2,11 +2,13 @@
 // The preference store on an SQLite file: reads from the copy in memory, every commit one
 // transaction that is synced to disk before it returns.
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/prefs.h"
 #include "engine/sqlite_util.h"
@@ -16,6 +18,8 @@ namespace engine {
 class SqlitePreferences : public PreferenceStore {
  public:
   SqlitePreferences(std::filesystem::path file, sqlite::Database db, Log& log);
+  // Changes the file could not take yet are tried once more, with patience, before the store goes.
+  ~SqlitePreferences() override;
   // Prepares the statements and loads the values; the store is usable once this is OK.
   sqlite::Status Start();
 
@@ -23,25 +27,26 @@ class SqlitePreferences : public PreferenceStore {
   // row first (a later row of the same key wins); values keep their kind.
   static sqlite::Status LoadValues(sqlite3* db, Values& values);
 
+  bool RetryPending() override;
+  bool Select(std::string_view sql, const std::vector<PreferenceValue>& parameters,
+              std::vector<PreferenceRow>& rows) const override;
+
  protected:
   bool Persist(const PreferenceChanges& changes) override;
-  bool PersistTable(std::string_view table, const std::vector<std::string>& columns) override;
+  void PersistTable(std::string_view table, const std::vector<std::string>& columns) override;
 
  private:
-  // Writes every change not yet in the file, in one transaction. On success memory holds what the
-  // file holds.
+  // Writes every change not yet in the file, in one transaction, leaving out rows a table refuses.
+  // On success memory holds what the file holds.
   sqlite::Status WritePending();
+  // One attempt at it; `refused` receives the index of a table step the file turned down.
+  sqlite::Status WriteOnce(std::size_t& refused);
   // Checkpoints the write-ahead log into the file and empties it; true when it is empty.
   bool FoldJournal();
   // Writes the pending steps inside the open transaction; `before` holds the file's values.
-  sqlite::Status WriteSteps(const Values& before);
-  // Whether a table's rows go to the file (it was made there).
-  bool InFile(const std::string& table);
+  sqlite::Status WriteSteps(const Values& before, std::size_t& refused, std::vector<std::string>& made);
   sqlite::Status Upsert(const std::string& key, const PreferenceValue& value);
-  sqlite::Status InsertRow(const std::string& table, const PreferenceRow& row);
-  sqlite::Status LoadTables(Tables& tables) const;
   sqlite::Status LoadUserVersion(int& version) const;
-  sqlite::Status LoadRows(const std::string& table, Table& into) const;
   // True when another connection committed since this one last looked.
   bool OthersWrote(sqlite::Status& status);
   // A failing disk tends to fail every write the same way: one line for each kind of failure.
@@ -60,8 +65,12 @@ class SqlitePreferences : public PreferenceStore {
   // Changes kept in memory because the file could not take them; written with the next commit.
   PreferenceChanges pending_;
   bool memoryAhead_ = false;
+  std::chrono::steady_clock::time_point nextRetry_{};
+  // The declared tables and their columns, and those that are made in the file.
+  std::map<std::string, std::vector<std::string>, std::less<>> declared_;
   std::set<std::string, std::less<>> fileTables_;
   std::set<std::pair<std::string, int>> reported_;
+  std::set<std::string, std::less<>> refusingTables_;  // said once each
 };
 
 }  // namespace engine

@@ -6,25 +6,55 @@
 #include <climits>
 
 #include "engine/prefs.h"
+#include "engine/prefs_tables.h"
 #include "engine/utf8.h"
 
 namespace engine {
 
-std::optional<int> ReadableInt(const PreferenceValue& value) {
-  if (const auto* number = std::get_if<long long>(&value)) {
-    if (*number < INT_MIN || *number > INT_MAX) return std::nullopt;
-    return static_cast<int>(*number);
+namespace {
+
+// A whole number of any size as `value` holds it; nullopt for no whole number at all. `beyond`
+// says whether it lies past what a long long holds (then the result is that limit).
+std::optional<long long> WholeNumber(const PreferenceValue& value, bool& beyond) {
+  beyond = false;
+  if (const auto* number = std::get_if<long long>(&value)) return *number;
+  if (const auto* real = std::get_if<double>(&value)) {
+    // Another tool may keep counts as reals: 12.0 is 12.
+    if (!(*real == *real) || *real != static_cast<double>(static_cast<long long>(std::clamp(*real, -9.2e18, 9.2e18))))
+      return std::nullopt;
+    return static_cast<long long>(*real);
   }
   const auto* text = std::get_if<std::string>(&value);
   if (text == nullptr) return std::nullopt;
   // Another tool (or an older version) may have stored a number as text: "12" is 12.
   std::string_view digits = Trim(*text);
   if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.remove_prefix(1);
-  int parsed = 0;
+  long long parsed = 0;
   const char* const end = digits.data() + digits.size();
   const auto [stop, error] = std::from_chars(digits.data(), end, parsed);
-  if (digits.empty() || error != std::errc() || stop != end) return std::nullopt;
+  if (digits.empty() || stop != end) return std::nullopt;
+  if (error == std::errc::result_out_of_range) {
+    beyond = true;
+    return digits[0] == '-' ? LLONG_MIN : LLONG_MAX;
+  }
+  if (error != std::errc()) return std::nullopt;
   return parsed;
+}
+
+}  // namespace
+
+std::optional<int> ReadableInt(const PreferenceValue& value) {
+  bool beyond = false;
+  const std::optional<long long> number = WholeNumber(value, beyond);
+  if (!number || beyond || *number < INT_MIN || *number > INT_MAX) return std::nullopt;
+  return static_cast<int>(*number);
+}
+
+std::optional<int> ReadableCount(const PreferenceValue& value) {
+  bool beyond = false;
+  const std::optional<long long> number = WholeNumber(value, beyond);
+  if (!number) return std::nullopt;
+  return static_cast<int>(std::clamp<long long>(*number, 0, INT_MAX));
 }
 
 int SaturatingAdd(int a, int b) {
@@ -44,6 +74,11 @@ PreferenceChanges& PreferenceChanges::SetString(std::string_view key, std::strin
 
 PreferenceChanges& PreferenceChanges::Add(std::string_view key, int delta) {
   steps_.push_back({Step::Kind::Add, std::string(key), OtherKind{}, delta, {}});
+  return *this;
+}
+
+PreferenceChanges& PreferenceChanges::AtLeast(std::string_view key, int value) {
+  steps_.push_back({Step::Kind::AtLeast, std::string(key), OtherKind{}, value, {}});
   return *this;
 }
 
@@ -73,6 +108,12 @@ std::optional<int> PreferenceStore::TryGetInt(std::string_view key) const {
   return ReadableInt(found->second);
 }
 
+int PreferenceStore::GetCount(std::string_view key) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return 0;
+  return ReadableCount(found->second).value_or(0);
+}
+
 std::string PreferenceStore::GetString(std::string_view key) const {
   const auto found = values_.find(key);
   if (found == values_.end()) return {};
@@ -87,34 +128,22 @@ int PreferenceStore::Add(std::string_view key, int delta) {
 
 bool PreferenceStore::Commit(const PreferenceChanges& changes) {
   if (changes.Empty()) return true;
-  if (Persist(changes)) return true;
-  ApplyTo(changes, values_, tables_, userVersion_);
-  return false;
+  return Persist(changes);
 }
 
 void PreferenceStore::DeclareTable(std::string_view table, const std::vector<std::string>& columns) {
-  if (!PersistTable(table, columns)) {
-    Table& memory = tables_[std::string(table)];
-    for (const std::string& column : columns) {
-      if (std::find(memory.columns.begin(), memory.columns.end(), column) == memory.columns.end())
-        memory.columns.push_back(column);
-    }
-  }
+  PersistTable(table, columns);
 }
 
-const std::vector<PreferenceRow>& PreferenceStore::Rows(std::string_view table) const {
-  static const std::vector<PreferenceRow> kNone;
-  const auto found = tables_.find(table);
-  return found == tables_.end() ? kNone : found->second.rows;
+PreferenceValue PreferenceStore::Counted(const Values& values, const PreferenceChanges::Step& step) {
+  const auto found = values.find(step.name);
+  const int base = found == values.end() ? 0 : ReadableCount(found->second).value_or(0);
+  const int counted = step.kind == PreferenceChanges::Step::Kind::AtLeast ? std::max(base, step.delta)
+                                                                          : SaturatingAdd(base, step.delta);
+  return static_cast<long long>(counted);
 }
 
-PreferenceValue PreferenceStore::Added(const Values& values, std::string_view key, int delta) {
-  const auto found = values.find(key);
-  const int base = found == values.end() ? 0 : ReadableInt(found->second).value_or(0);
-  return static_cast<long long>(SaturatingAdd(base, delta));
-}
-
-void PreferenceStore::ApplyTo(const PreferenceChanges& changes, Values& values, Tables& tables, int& userVersion) {
+void PreferenceStore::ApplyValues(const PreferenceChanges& changes, Values& values, int& userVersion) {
   using Kind = PreferenceChanges::Step::Kind;
   for (const PreferenceChanges::Step& step : changes.Steps()) {
     switch (step.kind) {
@@ -122,22 +151,68 @@ void PreferenceStore::ApplyTo(const PreferenceChanges& changes, Values& values, 
         values.insert_or_assign(step.name, step.value);
         break;
       case Kind::Add:
-        values.insert_or_assign(step.name, Added(values, step.name, step.delta));
+      case Kind::AtLeast:
+        values.insert_or_assign(step.name, Counted(values, step));
         break;
-      case Kind::Insert:
-        tables[step.name].rows.push_back(step.row);
-        break;
-      case Kind::KeepLast: {
-        std::vector<PreferenceRow>& rows = tables[step.name].rows;
-        const auto keep = static_cast<std::size_t>(step.delta);
-        if (rows.size() > keep) rows.erase(rows.begin(), rows.end() - static_cast<std::ptrdiff_t>(keep));
-        break;
-      }
       case Kind::UserVersion:
         userVersion = step.delta;
         break;
+      case Kind::Insert:
+      case Kind::KeepLast:
+        break;  // rows live in the backend's tables
     }
   }
+}
+
+// ---- the store in memory ----
+
+struct MemoryPreferences::Tables {
+  sqlite::Database db;
+  std::map<std::string, std::vector<std::string>, std::less<>> columns;
+  std::map<std::string, sqlite::Statement, std::less<>> inserts;
+};
+
+MemoryPreferences::MemoryPreferences() = default;
+MemoryPreferences::MemoryPreferences(Values values) : PreferenceStore(std::move(values)) {}
+MemoryPreferences::MemoryPreferences(MemoryPreferences&&) noexcept = default;
+MemoryPreferences& MemoryPreferences::operator=(MemoryPreferences&&) noexcept = default;
+MemoryPreferences::~MemoryPreferences() = default;
+
+void MemoryPreferences::PersistTable(std::string_view table, const std::vector<std::string>& columns) {
+  if (!tables_) {
+    tables_ = std::make_unique<Tables>();
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    tables_->db.reset(raw);
+  }
+  std::vector<std::string>& known = tables_->columns[std::string(table)];
+  for (const std::string& column : columns) {
+    if (std::find(known.begin(), known.end(), column) == known.end()) known.push_back(column);
+  }
+  tables_->inserts.erase(std::string(table));
+  prefs_tables::MakeTable(tables_->db.get(), table, known);
+}
+
+bool MemoryPreferences::Persist(const PreferenceChanges& changes) {
+  using Kind = PreferenceChanges::Step::Kind;
+  ApplyValues(changes, Memory(), MemoryUserVersion());
+  for (const PreferenceChanges::Step& step : changes.Steps()) {
+    if (step.kind != Kind::Insert && step.kind != Kind::KeepLast) continue;
+    const auto known = tables_ ? tables_->columns.find(step.name) : decltype(tables_->columns.end()){};
+    if (!tables_ || known == tables_->columns.end()) continue;  // rows of a table never declared go nowhere
+    sqlite3* db = tables_->db.get();
+    if (step.kind == Kind::Insert)
+      prefs_tables::InsertRow(db, tables_->inserts[step.name], step.name, known->second, step.row);
+    else
+      prefs_tables::KeepLast(db, step.name, step.delta);
+  }
+  return false;  // nothing outlives the run
+}
+
+bool MemoryPreferences::Select(std::string_view sql, const std::vector<PreferenceValue>& parameters,
+                               std::vector<PreferenceRow>& rows) const {
+  rows.clear();
+  return tables_ && prefs_tables::Select(tables_->db.get(), sql, parameters, rows).ok();
 }
 
 }  // namespace engine

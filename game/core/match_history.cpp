@@ -20,11 +20,61 @@ constexpr long long kLongestTarget = 100000;
 enum Column { kEndedAt, kNumber, kTarget, kDifficulty, kPlayerScore, kOpponentScore, kPlayerPisti,
               kOpponentPisti, kDeals, kResult, kSeconds, kColumnCount };
 
+// The whole numbers a readable row holds, and their bounds; the database applies the same ones.
+struct Bound {
+  Column column;
+  long long low, high;
+};
+constexpr Bound kBounds[] = {
+    {kEndedAt, 0, kLatestTime},          {kNumber, 0, kMatchNumberCount - 1},
+    {kTarget, 1, kLongestTarget},        {kDifficulty, 0, kDifficultyCount - 1},
+    {kPlayerScore, 0, kMostPoints},      {kOpponentScore, 0, kMostPoints},
+    {kPlayerPisti, 0, kMostPisti},       {kOpponentPisti, 0, kMostPisti},
+    {kDeals, 1, kMostDeals},             {kSeconds, 0, kLongestMatch},
+};
+
 // The integer in `value` when it lies in [low, high]; text, reals and NULL are not integers here.
 std::optional<long long> Whole(const engine::PreferenceValue& value, long long low, long long high) {
   const auto* number = std::get_if<long long>(&value);
   if (number == nullptr || *number < low || *number > high) return std::nullopt;
   return *number;
+}
+
+std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+// The table's columns, comma separated.
+std::string ColumnList() {
+  std::string list;
+  for (const std::string& column : MatchColumns()) list += (list.empty() ? "" : ", ") + Quoted(column);
+  return list;
+}
+
+// A test that holds for the kept rows, the newest kMaxRows (?1) by row order: from the oldest kept
+// row's id on. Rows are then read newest first straight from the table, so a page stops as soon as
+// it is full, however many rows lie beyond.
+std::string KeptRows() {
+  const std::string table = Quoted(MatchHistory::kTable);
+  return "rowid >= coalesce((SELECT rowid FROM " + table +
+         " ORDER BY rowid DESC LIMIT 1 OFFSET ?1 - 1), -9223372036854775807 - 1)";
+}
+
+// The SQL form of FromRow's test: true for a row the game can read.
+std::string Readable() {
+  std::string test;
+  for (const Bound& bound : kBounds) {
+    const std::string column = Quoted(MatchColumns()[bound.column]);
+    test += "typeof(" + column + ") = 'integer' AND " + column + " BETWEEN " + std::to_string(bound.low) + " AND " +
+            std::to_string(bound.high) + " AND ";
+  }
+  const std::string result = Quoted(MatchColumns()[kResult]);
+  return "(" + test + "typeof(" + result + ") = 'text' AND " + result + " IN ('" + std::string(kResultWon) + "', '" +
+         std::string(kResultLost) + "', '" + std::string(kResultLeft) + "'))";
+}
+
+long long IntegerAt(const std::vector<engine::PreferenceRow>& rows, std::size_t column) {
+  if (rows.empty() || rows[0].size() <= column) return 0;
+  const auto* number = std::get_if<long long>(&rows[0][column]);
+  return number != nullptr ? *number : 0;
 }
 
 }  // namespace
@@ -103,47 +153,137 @@ MatchRecord RecordOfMatch(const AppState& state, std::string_view result, int ta
 void MatchHistory::Open() {
   if (opened_) return;
   opened_ = true;
-  store_.DeclareTable(kTable, MatchColumns());
+  std::vector<engine::PreferenceRow> present;
+  store_.Select("SELECT name FROM pragma_table_info(?1)", {std::string(kTable)}, present);
   const int version = store_.UserVersion();
-  if (version > kSchemaVersion) {
+  std::vector<engine::PreferenceRow> any;
+  const bool hasRows = !present.empty() &&
+                       store_.Select("SELECT 1 FROM " + Quoted(kTable) + " LIMIT 1", {}, any) && !any.empty();
+  // Exactly the game's columns, in any order.
+  std::vector<std::string> names;
+  for (const auto& row : present) {
+    if (const auto* name = std::get_if<std::string>(&row[0])) names.push_back(*name);
+  }
+  std::vector<std::string> ours = MatchColumns();
+  std::sort(names.begin(), names.end());
+  std::sort(ours.begin(), ours.end());
+  if (present.empty()) {
+    store_.DeclareTable(kTable, MatchColumns());
+  } else if (version > kSchemaVersion) {
     // A newer game's table: its rows are shown as far as they read, and nothing is added to it.
     readOnly_ = true;
     log_.Error("history: the matches table is of a newer version (" + std::to_string(version) +
                "); it is read but no matches are added to it");
-  } else if (version == 0 && !store_.Rows(kTable).empty()) {
-    // The game sets the version in the commit of its first row, so rows without it were put there
-    // by someone else, whose table may refuse our rows and with them the counters of the commit.
+  } else if (version == 0 && (hasRows || names != ours)) {
+    // The game sets the version in the commit of its first row, so rows without it, or a table of
+    // another shape, were put there by someone else: their table is neither changed nor added to.
     readOnly_ = true;
     log_.Error("history: the matches table was not made by this game; it is read but no matches are added to it");
+  } else {
+    store_.DeclareTable(kTable, MatchColumns());
   }
   versionWritten_ = version == kSchemaVersion;
-  std::size_t unreadable = 0;
-  for (const engine::PreferenceRow& row : store_.Rows(kTable)) unreadable += FromRow(row) ? 0 : 1;
+  const auto counted = Query("SELECT count(*), coalesce(sum(" + Readable() + "), 0) FROM " + Quoted(kTable) +
+                                 " WHERE " + KeptRows(),
+                             {static_cast<long long>(kMaxRows)});
+  rows_ = static_cast<std::size_t>(IntegerAt(counted, 0));
+  const long long unreadable = IntegerAt(counted, 0) - IntegerAt(counted, 1);
   if (unreadable > 0)
-    log_.Error("history: " + std::to_string(unreadable) + " of " + std::to_string(store_.Rows(kTable).size()) +
+    log_.Error("history: " + std::to_string(unreadable) + " of " + std::to_string(rows_) +
                " rows of the matches table cannot be read and are skipped");
+}
+
+std::vector<engine::PreferenceRow> MatchHistory::Query(const std::string& sql,
+                                                       std::vector<engine::PreferenceValue> parameters) {
+  std::vector<engine::PreferenceRow> rows;
+  if (!store_.Select(sql, parameters, rows) && !queryFailed_ && !readOnly_) {
+    queryFailed_ = true;
+    log_.Error("history: the matches table cannot be read; the history shows nothing from it");
+  }
+  return rows;
 }
 
 void MatchHistory::Record(const MatchRecord& record, engine::PreferenceChanges& changes) {
   Open();
   if (readOnly_) return;
   changes.Insert(kTable, ToRow(record));
-  // Trimming reads the whole table, so it is asked for only once the table is full.
-  if (store_.Rows(kTable).size() >= kMaxRows) changes.KeepLast(kTable, static_cast<int>(kMaxRows));
+  // Trimming walks the newest rows, so it is asked for only once the table is full.
+  if (rows_ >= kMaxRows) changes.KeepLast(kTable, static_cast<int>(kMaxRows));
+  rows_ = std::min(rows_ + 1, kMaxRows);  // a refused or unsaved row makes this only a guess, which trimming allows
   if (!versionWritten_) {
     changes.SetUserVersion(kSchemaVersion);
     versionWritten_ = true;
   }
 }
 
-std::vector<MatchRecord> MatchHistory::Last(std::size_t count) {
+std::size_t MatchHistory::Count() {
   Open();
+  const auto rows = Query("SELECT count(*) FROM " + Quoted(kTable) + " WHERE " + KeptRows() + " AND " + Readable(),
+                          {static_cast<long long>(kMaxRows)});
+  return static_cast<std::size_t>(IntegerAt(rows, 0));
+}
+
+namespace {
+
+std::vector<MatchRecord> Records(const std::vector<engine::PreferenceRow>& rows) {
   std::vector<MatchRecord> records;
-  const std::vector<engine::PreferenceRow>& rows = store_.Rows(kTable);
-  for (auto it = rows.rbegin(); it != rows.rend() && records.size() < count; ++it) {
-    if (auto record = FromRow(*it)) records.push_back(std::move(*record));
+  records.reserve(rows.size());
+  for (const engine::PreferenceRow& row : rows) {
+    if (auto record = FromRow(row)) records.push_back(std::move(*record));
   }
   return records;
+}
+
+}  // namespace
+
+std::vector<MatchRecord> MatchHistory::Page(std::size_t offset, std::size_t count) {
+  Open();
+  if (count == 0) return {};
+  return Records(Query("SELECT " + ColumnList() + " FROM " + Quoted(kTable) + " WHERE " + KeptRows() + " AND " +
+                           Readable() + " ORDER BY rowid DESC LIMIT ?2 OFFSET ?3",
+                       {static_cast<long long>(kMaxRows), static_cast<long long>(count),
+                        static_cast<long long>(std::min<std::size_t>(offset, kMaxRows))}));
+}
+
+std::vector<MatchRecord> MatchHistory::LastDecided(std::size_t count) {
+  Open();
+  if (count == 0) return {};
+  return Records(Query("SELECT " + ColumnList() + " FROM " + Quoted(kTable) + " WHERE " + KeptRows() + " AND " +
+                           Readable() + " AND " + Quoted(MatchColumns()[kResult]) + " <> '" +
+                           std::string(kResultLeft) + "' ORDER BY rowid DESC LIMIT ?2",
+                       {static_cast<long long>(kMaxRows), static_cast<long long>(count)}));
+}
+
+HistorySummary MatchHistory::Summary() {
+  Open();
+  // A run of wins is the rows between two matches that were not won: numbering the runs by the
+  // count of such matches so far, each run's length is its number of wins.
+  const std::string sql =
+      "WITH readable AS (SELECT rowid AS seq, difficulty AS d, result AS r, player_pisti AS p, player_score AS s FROM " +
+      Quoted(kTable) + " WHERE " + KeptRows() + " AND " + Readable() +
+      "), runs AS (SELECT d, r, p, s, sum(r <> 'won') OVER (PARTITION BY d ORDER BY seq ROWS UNBOUNDED PRECEDING) AS run"
+      " FROM readable),"
+      " per AS (SELECT d, count(*) AS n, sum(r = 'won') AS won, sum(r = 'lost') AS lost, sum(r = 'left') AS gone,"
+      " sum(CASE WHEN r <> 'left' THEN p END) AS p, sum(CASE WHEN r <> 'left' THEN s END) AS s FROM runs GROUP BY d, run)"
+      " SELECT d, sum(n), sum(won), sum(lost), sum(gone), coalesce(sum(p), 0), coalesce(sum(s), 0), max(won)"
+      " FROM per GROUP BY d";
+  HistorySummary summary{};
+  for (const engine::PreferenceRow& row : Query(sql, {static_cast<long long>(kMaxRows)})) {
+    std::array<long long, 8> n{};
+    for (std::size_t i = 0; i < n.size() && i < row.size(); ++i) {
+      if (const auto* number = std::get_if<long long>(&row[i])) n[i] = *number;
+    }
+    if (n[0] < 0 || n[0] >= kDifficultyCount) continue;
+    DifficultySummary& s = summary[static_cast<std::size_t>(n[0])];
+    s.played = static_cast<int>(n[1]);
+    s.won = static_cast<int>(n[2]);
+    s.lost = static_cast<int>(n[3]);
+    s.left = static_cast<int>(n[4]);
+    s.pisti = n[5];
+    s.score = n[6];
+    s.bestStreak = static_cast<int>(n[7]);
+  }
+  return summary;
 }
 
 }  // namespace game

@@ -4,8 +4,14 @@
 // end changes, so a kill at any moment leaves the two agreeing. The table is made on first use; its
 // shape is versioned in the database's user version and older shapes gain the columns they lack.
 // Rows the game cannot read (another tool's table, text in a number column, values out of range)
-// are skipped with one log line and never changed; a table of a newer version is only read.
+// are skipped with one log line and never changed; a table of a newer version, or one another
+// program made, is only read.
+//
+// The history is its newest kMaxRows rows. Screens read only what they show: the summary is
+// worked out by the database, a list reads the rows of its visible page, so a table another tool
+// filled with a million rows costs what ten thousand do.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -45,6 +51,21 @@ struct MatchRecord {
 // How many difficulties a record may name: relaxed, competitive, expert.
 inline constexpr int kDifficultyCount = 3;
 
+// What the Statistics popup shows for one difficulty.
+struct DifficultySummary {
+  int played = 0;  // every recorded match, left ones included
+  int won = 0, lost = 0, left = 0;
+  int bestStreak = 0;  // most wins in a row; a loss or a left match ends a run
+  long long pisti = 0, score = 0;  // the player's, over decided matches
+
+  // Shares over decided matches; 0 when there is none.
+  double WinRate() const { return won + lost > 0 ? static_cast<double>(won) / (won + lost) : 0; }
+  double PistiPerMatch() const { return won + lost > 0 ? static_cast<double>(pisti) / (won + lost) : 0; }
+  double AverageScore() const { return won + lost > 0 ? static_cast<double>(score) / (won + lost) : 0; }
+  bool operator==(const DifficultySummary&) const = default;
+};
+using HistorySummary = std::array<DifficultySummary, kDifficultyCount>;
+
 class MatchHistory {
  public:
   static constexpr std::string_view kTable = "matches";
@@ -56,18 +77,31 @@ class MatchHistory {
 
   // Adds the changes that record `record` to `changes`, for the caller to commit with its own.
   void Record(const MatchRecord& record, engine::PreferenceChanges& changes);
+
+  // How many readable records the history holds.
+  std::size_t Count();
+  // Up to `count` readable records, newest first, leaving out the newest `offset`: one page of a list.
+  std::vector<MatchRecord> Page(std::size_t offset, std::size_t count);
   // The newest `count` readable records, newest first.
-  std::vector<MatchRecord> Last(std::size_t count);
+  std::vector<MatchRecord> Last(std::size_t count) { return Page(0, count); }
+  // The newest `count` readable records of decided matches (won or lost), newest first.
+  std::vector<MatchRecord> LastDecided(std::size_t count);
+  // The numbers per difficulty over every readable record (see Summarize for their rules).
+  HistorySummary Summary();
 
  private:
-  // Declares the table the first time the history is used in a run.
+  // Looks at the table the first time the history is used in a run, and makes it when it is ours.
   void Open();
+  // Runs a query over the history's rows; empty (said once) when it cannot run.
+  std::vector<engine::PreferenceRow> Query(const std::string& sql, std::vector<engine::PreferenceValue> parameters);
 
   engine::PreferenceStore& store_;
   engine::Log& log_;
   bool opened_ = false;
   bool readOnly_ = false;
   bool versionWritten_ = false;
+  bool queryFailed_ = false;
+  std::size_t rows_ = 0;  // rows in the table, counted up to one more than kMaxRows
 };
 
 // The record of the match on the table as it stands (its scores, number and length) played to

@@ -38,6 +38,8 @@ class PlayerPrefs {
   // applied twice (whether or not the file could be deleted).
   static constexpr std::string_view OLD_SCORES_MOVED = "Old Scores Moved";
 
+  // Statistics are counts: a value stored below 0 reads 0, one past the int range the largest int
+  // (see engine::ReadableCount), and they grow from there.
   int GetGameVolume() const { return store_.GetInt(MASTER_VOLUME); }
   void SetGameVolume(int volume) { store_.SetInt(MASTER_VOLUME, volume); }
   std::string GetGameLanguage() const { return store_.GetString(GAME_LANGUAGE); }
@@ -68,21 +70,21 @@ class PlayerPrefs {
   void SetPlayerName(std::string_view name) { store_.SetString(PLAYER_NAME, name); }
   std::string GetPlayerAvatar() const { return store_.GetString(PLAYER_AVATAR); }
   void SetPlayerAvatar(std::string_view avatar) { store_.SetString(PLAYER_AVATAR, avatar); }
-  int GetPistiCount() const { return store_.GetInt(PISTI_GENERAL); }
+  int GetPistiCount() const { return store_.GetCount(PISTI_GENERAL); }
   void SetPistiCount(int count) { store_.SetInt(PISTI_GENERAL, count); }
-  int GetWinCount() const { return store_.GetInt(WIN_GENERAL); }
+  int GetWinCount() const { return store_.GetCount(WIN_GENERAL); }
   void SetWinCount(int count) { store_.SetInt(WIN_GENERAL, count); }
   std::string GetLastGame() const { return store_.GetString(LAST_GAME); }
   void SetLastGame(std::string_view state) { store_.SetString(LAST_GAME, state); }
-  int GetLastLevel() const { return store_.GetInt(LAST_LEVEL); }
+  int GetLastLevel() const { return store_.GetCount(LAST_LEVEL); }
   void SetLastLevel(int count) { store_.SetInt(LAST_LEVEL, count); }
-  int GetGameCount() const { return store_.GetInt(GAME_COUNT); }
+  int GetGameCount() const { return store_.GetCount(GAME_COUNT); }
   void SetGameCount(int count) { store_.SetInt(GAME_COUNT, count); }
   std::string GetTutorial() const { return store_.GetString(TUTORIAL); }
   void SetTutorial(std::string_view state) { store_.SetString(TUTORIAL, state); }
-  int GetWinStreakCount() const { return store_.GetInt(WIN_STREAK); }
+  int GetWinStreakCount() const { return store_.GetCount(WIN_STREAK); }
   void SetWinStreakCount(int count) { store_.SetInt(WIN_STREAK, count); }
-  int GetPreWinStreak() const { return store_.GetInt(WIN_STREAK_PRE); }
+  int GetPreWinStreak() const { return store_.GetCount(WIN_STREAK_PRE); }
   void SetPreWinStreak(int count) { store_.SetInt(WIN_STREAK_PRE, count); }
 
   // Reward counters under caller-given keys.

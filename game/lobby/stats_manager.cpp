@@ -76,13 +76,13 @@ void StatsManager::ShowPage(bool matches) {
 }
 
 void StatsManager::ReplayRow(std::size_t row) {
-  if (first_ + row >= records_.size()) return;
-  State().matchNumber.next = records_[first_ + row].number;
+  if (row >= shown_.size()) return;
+  State().matchNumber.next = shown_[row].number;
   Get<LandingPageManager>().PlayGameButton();
 }
 
 void StatsManager::ScrollList(const engine::ScrollInput& input) {
-  const std::size_t last = records_.size() > kListRows ? records_.size() - kListRows : 0;
+  const std::size_t last = count_ > kListRows ? count_ - kListRows : 0;
   // A finger moving up pulls the later rows into view, a row for every step of the list it covers.
   dragCarry_ += input.dragUp;
   const float step = engine::build::Px(kListStepPx);
@@ -101,12 +101,15 @@ void StatsManager::ScrollList(const engine::ScrollInput& input) {
 void StatsManager::PlayFirst() { Get<LandingPageManager>().PlayGameButton(); }
 
 void StatsManager::Fill() {
-  records_ = Ctx().history.Last(MatchHistory::kMaxRows);
-  const std::vector<MatchRecord>& records = records_;
+  // Only what the popup shows is read: the database sums the history up, the list reads its rows.
+  MatchHistory& history = Ctx().history;
+  const HistorySummary summary = history.Summary();
+  count_ = 0;
+  for (const DifficultySummary& s : summary) count_ += static_cast<std::size_t>(s.played);
   SetText(nodes.title, Tr("İstatistikler", "Statistics"));
   if (nodes.summaryTab) SetText(nodes.summaryTab->Child("Txt"), Tr("Özet", "Summary"));
   if (nodes.matchesTab) SetText(nodes.matchesTab->Child("Txt"), Tr("Maçlar", "Matches"));
-  const bool empty = records.empty();
+  const bool empty = count_ == 0;
   Show(nodes.emptyState, empty);
   Show(nodes.summaryTab, !empty);
   Show(nodes.matchesTab, !empty);
@@ -119,14 +122,14 @@ void StatsManager::Fill() {
     if (nodes.emptyPlay) SetText(nodes.emptyPlay->Child("Txt"), Tr("Oyna", "Play"));
     return;
   }
-  FillSummary(records);
+  FillSummary(summary, history.LastDecided(kLineMatches));
   FillList();
   ShowPage(false);
 }
 
-void StatsManager::FillSummary(const std::vector<MatchRecord>& records) {
+void StatsManager::FillSummary(const HistorySummary& summary, const std::vector<MatchRecord>& decided) {
   const bool turkish = Prefs().Turkish();
-  const auto summaries = Summarize(records);
+  const auto summaries = ByStyle(summary);
   for (const OpponentStyle& style : OpponentStyles()) {
     SetText(nodes.columnHeads[StyleIndex(style)], turkish ? style.turkish : style.english);
   }
@@ -152,29 +155,30 @@ void StatsManager::FillSummary(const std::vector<MatchRecord>& records) {
   SetText(nodes.scoresCaption, Tr("Skorlar · son 20 maç", "Scores · last 20 matches"));
   SetText(nodes.legendPlayer, Tr("Sen", "You"));
   SetText(nodes.legendOpponent, Tr("Rakip", "Opponent"));
-  SetSprite(nodes.winRateChart, WinRatePath(records));
-  SetSprite(nodes.scoresChart, ScoresPath(records));
+  SetSprite(nodes.winRateChart, WinRatePath(decided));
+  SetSprite(nodes.scoresChart, ScoresPath(decided));
 }
 
 void StatsManager::FillList() {
   const std::array<std::string_view, 3> heads{Tr("Sonuç", "Result"), Tr("Skor", "Score"), Tr("Zorluk", "Difficulty")};
   for (std::size_t i = 0; i < heads.size(); ++i) SetText(nodes.listHeads[i], heads[i]);
   // A list opened again keeps its place, as far as the rows reach.
-  const std::size_t last = records_.size() > kListRows ? records_.size() - kListRows : 0;
+  const std::size_t last = count_ > kListRows ? count_ - kListRows : 0;
   first_ = std::min(first_, last);
   dragCarry_ = 0;
   ShowListRows();
 }
 
 void StatsManager::ShowListRows() {
+  shown_ = Ctx().history.Page(first_, kListRows);
   const bool turkish = Prefs().Turkish();
   const auto now = static_cast<std::int64_t>(std::time(nullptr));
   for (std::size_t i = 0; i < kListRows; ++i) {
     const Row& row = nodes.rows[i];
-    const bool shown = first_ + i < records_.size();
+    const bool shown = i < shown_.size();
     Show(row.plate, shown);
     if (!shown) continue;
-    const MatchRecord& r = records_[first_ + i];
+    const MatchRecord& r = shown_[i];
     SetText(row.result, stats_text::Result(r.result, turkish));
     Colour(row.result, r.Won() ? kWonColor : r.Decided() ? kLostColor : kLeftColor);
     SetText(row.date, stats_text::Date(r.endedAt, now, turkish));
@@ -184,19 +188,19 @@ void StatsManager::ShowListRows() {
     SetText(row.length, stats_text::Length(r.target, turkish));
     if (row.replay) SetText(row.replay->Child("Txt"), Tr("Tekrar", "Replay"));
   }
-  const std::size_t shownTo = std::min(records_.size(), first_ + kListRows);
-  SetText(nodes.listRange, records_.empty() ? std::string()
+  const std::size_t shownTo = std::min(count_, first_ + kListRows);
+  SetText(nodes.listRange, count_ == 0 ? std::string()
                                             : std::to_string(first_ + 1) + "–" + std::to_string(shownTo) + " / " +
-                                                  std::to_string(records_.size()));
+                                                  std::to_string(count_));
   // The thumb's share of the track is the share of the list in view, and it stands where the view is.
-  const bool scrolls = records_.size() > kListRows;
+  const bool scrolls = count_ > kListRows;
   Show(nodes.scrollTrack, scrolls);
   if (scrolls && nodes.scrollThumb && nodes.scrollTrack) {
     const float track = nodes.scrollTrack->size.y;
-    const float share = static_cast<float>(kListRows) / static_cast<float>(records_.size());
+    const float share = static_cast<float>(kListRows) / static_cast<float>(count_);
     const float thumb = std::max(track * share, engine::build::Px(kThumbLeastPx));
     const float travel = track - thumb;
-    const float along = static_cast<float>(first_) / static_cast<float>(records_.size() - kListRows);
+    const float along = static_cast<float>(first_) / static_cast<float>(count_ - kListRows);
     nodes.scrollThumb->size.y = thumb;
     nodes.scrollThumb->SetLocalPosition({0, track / 2 - thumb / 2 - travel * along, 0});
   }

@@ -94,11 +94,13 @@ class StatsManager : public GameController {
  private:
   engine::Routine Toggle();
   void Fill();
-  void FillSummary(const std::vector<MatchRecord>& records);
+  // `decided`: the newest decided matches the charts draw, newest first.
+  void FillSummary(const HistorySummary& summary, const std::vector<MatchRecord>& decided);
   void FillList();
   void ShowListRows();
   void ShowPage(bool matches);
-  std::vector<MatchRecord> records_;  // every kept match, newest first
+  std::size_t count_ = 0;              // every kept match
+  std::vector<MatchRecord> shown_;     // the matches in the list's rows, newest first
   std::size_t first_ = 0;             // the record in the top row
   float dragCarry_ = 0;               // a drag's distance not yet a whole row
 };

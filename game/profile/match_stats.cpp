@@ -32,6 +32,14 @@ std::array<DifficultySummary, kOpponentStyleCount> Summarize(const std::vector<M
   return summaries;
 }
 
+std::array<DifficultySummary, kOpponentStyleCount> ByStyle(const HistorySummary& byDifficulty) {
+  std::array<DifficultySummary, kOpponentStyleCount> summaries{};
+  for (std::size_t id = 0; id < byDifficulty.size(); ++id) {
+    if (const OpponentStyle* style = StyleWithId(static_cast<int>(id))) summaries[StyleIndex(*style)] = byDifficulty[id];
+  }
+  return summaries;
+}
+
 std::vector<MatchRecord> LastDecided(const std::vector<MatchRecord>& newestFirst, std::size_t count) {
   std::vector<MatchRecord> decided;
   for (const MatchRecord& r : newestFirst) {

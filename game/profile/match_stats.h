@@ -10,22 +10,12 @@
 
 namespace game {
 
-// What the popup shows for one difficulty.
-struct DifficultySummary {
-  int played = 0;  // every recorded match, left ones included
-  int won = 0, lost = 0, left = 0;
-  int bestStreak = 0;  // most wins in a row; a loss or a left match ends a run
-  long long pisti = 0, score = 0;  // the player's, over decided matches
-
-  // Shares over decided matches; 0 when there is none.
-  double WinRate() const { return won + lost > 0 ? static_cast<double>(won) / (won + lost) : 0; }
-  double PistiPerMatch() const { return won + lost > 0 ? static_cast<double>(pisti) / (won + lost) : 0; }
-  double AverageScore() const { return won + lost > 0 ? static_cast<double>(score) / (won + lost) : 0; }
-};
-
 // Per opponent style, in the styles' order, from records newest first; records of an unknown style
 // are left out.
 std::array<DifficultySummary, kOpponentStyleCount> Summarize(const std::vector<MatchRecord>& newestFirst);
+// The history's summary (by the stored difficulty) in the styles' order: what Summarize gives for
+// the same records.
+std::array<DifficultySummary, kOpponentStyleCount> ByStyle(const HistorySummary& byDifficulty);
 
 // The win rate after each of the last `count` decided matches, oldest first: point i is the share
 // of wins among those matches up to and including the i-th. Empty without a decided match.

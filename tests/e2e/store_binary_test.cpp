@@ -60,8 +60,8 @@ TEST(StoreBinary, TwoSimulatorsOnOneFolderLoseNoCount) {
   EXPECT_EQ(store->GetInt("Win Count"), Field(a, "playerWins") + Field(b, "playerWins")) << a << b;
   EXPECT_EQ(store->GetInt("Pisti Count"), Field(a, "playerPisti") + Field(b, "playerPisti")) << a << b;
   // Both made the history table at about the same moment; every match of both is in it.
-  store->DeclareTable(game::MatchHistory::kTable, game::MatchColumns());
-  EXPECT_EQ(store->Rows(game::MatchHistory::kTable).size(), 120u);
+  engine::Log log;
+  EXPECT_EQ(game::MatchHistory(*store, log).Count(), 120u);
 }
 
 TEST(StoreBinary, ASecondWindowOnTheSameFolderSaysTheGameIsOpenAndLeavesTheStoreAlone) {

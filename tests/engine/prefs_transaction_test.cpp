@@ -21,6 +21,13 @@ using enginetest::RawSql;
 using enginetest::TempFolder;
 namespace fs = std::filesystem;
 
+// Every row of a table, oldest first, as the store reads it.
+std::vector<PreferenceRow> Rows(const PreferenceStore& store, const std::string& table) {
+  std::vector<PreferenceRow> rows;
+  store.Select("SELECT * FROM \"" + table + "\" ORDER BY rowid", {}, rows);
+  return rows;
+}
+
 class PreferenceCommits : public testing::Test {
  protected:
   fs::path File() const { return folder_.path() / "preferences.db"; }
@@ -114,25 +121,45 @@ TEST_F(PreferenceCommits, ACommitIsAllOrNothingAndInOrder) {
             (std::vector<std::string>{"Last Game=done", "Win Streak=2"}));
 }
 
-TEST(PreferenceCounters, SaturateAtTheIntLimitsInBothStores) {
-  TempFolder folder;
-  Log log;
-  MemoryPreferences memory;
-  auto file = OpenPreferences(folder.path() / "preferences.db", log);
-  for (PreferenceStore* store : {static_cast<PreferenceStore*>(&memory), file.get()}) {
-    store->SetInt("App Session", INT_MAX - 1);
-    EXPECT_EQ(store->Add("App Session", 1), INT_MAX);
-    EXPECT_EQ(store->Add("App Session", 1), INT_MAX);
-    EXPECT_EQ(store->Add("App Session", INT_MAX), INT_MAX);
-    store->SetInt("Low", INT_MIN + 1);
-    EXPECT_EQ(store->Add("Low", -5), INT_MIN);
-    // An unreadable value counts from 0.
-    store->SetString("Win Count", "many");
-    EXPECT_EQ(store->Add("Win Count", 1), 1);
-    store->SetString("Pisti Count", " 12 ");
-    EXPECT_EQ(store->Add("Pisti Count", 3), 15);
+TEST(PreferenceCounters, CountFromWhatTheStoreHoldsAndStopAtTheIntLimitInBothStores) {
+  struct Case {
+    const char* label;
+    PreferenceValue stored;
+    const char* sql;  // the same value as SQL writes it into a file
+    std::vector<int> adds;
+    int expected;
+  };
+  const Case cases[] = {
+      {"near the limit", static_cast<long long>(INT_MAX - 1), "2147483646", {1, 1, INT_MAX}, INT_MAX},
+      {"past the int range", 4294967296LL, "4294967296", {1}, INT_MAX},
+      {"text past the int range", std::string("99999999999"), "'99999999999'", {1}, INT_MAX},
+      {"below 0 counts from 0", -3LL, "-3", {1, 1}, 2},
+      {"far below 0", static_cast<long long>(INT_MIN), "-2147483648", {1}, 1},
+      {"a real another tool wrote", 12.0, "12.0", {1}, 13},
+      {"unreadable text", std::string("many"), "'many'", {1}, 1},
+      {"a real that is no count", 12.5, "12.5", {1}, 1},
+      {"text holding a number", std::string(" 12 "), "' 12 '", {3}, 15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempFolder folder;
+    const fs::path file = folder.path() / "preferences.db";
+    RawSql(file, std::string("CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+                             "INSERT INTO preferences VALUES('Win Count', ") + c.sql + ")");
+    Log log;
+    MemoryPreferences memory({{"Win Count", c.stored}});
+    auto opened = OpenPreferences(file, log);
+    for (PreferenceStore* store : {static_cast<PreferenceStore*>(&memory), opened.get()}) {
+      int last = 0;
+      for (const int add : c.adds) last = store->Add("Win Count", add);
+      EXPECT_EQ(last, c.expected);
+      EXPECT_EQ(store->GetCount("Win Count"), c.expected);
+    }
+    opened.reset();
+    EXPECT_EQ(RawSql(file, "SELECT value FROM preferences WHERE key = 'Win Count'"),
+              std::vector<std::string>{std::to_string(c.expected)});
+    EXPECT_TRUE(log.Lines().empty());
   }
-  EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(PreferenceValues, IntegerTextReadsAsTheInteger) {
@@ -141,7 +168,8 @@ TEST(PreferenceValues, IntegerTextReadsAsTheInteger) {
       {std::string("2147483647"), INT_MAX}, {std::string("2147483648"), std::nullopt},
       {std::string("12abc"), std::nullopt}, {std::string("1e3"), std::nullopt}, {std::string("0x10"), std::nullopt},
       {std::string("+-1"), std::nullopt},   {std::string(""), std::nullopt},    {7LL, 7},
-      {4294967296LL, std::nullopt},         {OtherKind{}, std::nullopt},
+      {4294967296LL, std::nullopt},         {OtherKind{}, std::nullopt},       {12.0, 12},
+      {-3.0, -3},                           {12.5, std::nullopt},              {1e300, std::nullopt},
   };
   for (const auto& [value, expected] : cases) {
     EXPECT_EQ(ReadableInt(value), expected) << (std::holds_alternative<std::string>(value)
@@ -155,18 +183,18 @@ TEST_F(PreferenceCommits, RowsOfADeclaredTableCommitWithTheCountersAndSurviveARe
   {
     auto store = Open();
     store->DeclareTable("matches", columns);
-    EXPECT_TRUE(store->Rows("matches").empty());
+    EXPECT_TRUE(Rows(*store, "matches").empty());
     store->Commit(PreferenceChanges()
                       .Add("Win Count", 1)
                       .Insert("matches", {std::string("2026-12-24"), std::string("player"), 58LL}));
     store->Commit(PreferenceChanges().Insert("matches", {std::string("2026-12-25"), std::string("opponent"), 40LL}));
-    ASSERT_EQ(store->Rows("matches").size(), 2u);
+    ASSERT_EQ(Rows(*store, "matches").size(), 2u);
   }
   auto store = Open();
-  EXPECT_TRUE(store->Rows("matches").empty());  // not loaded before it is declared
+  EXPECT_EQ(Rows(*store, "matches").size(), 2u) << "read from the file, declared or not";
   store->DeclareTable("matches", {"ended", "winner", "player", "opponent"});  // a column more
-  ASSERT_EQ(store->Rows("matches").size(), 2u);
-  EXPECT_EQ(store->Rows("matches")[0],
+  ASSERT_EQ(Rows(*store, "matches").size(), 2u);
+  EXPECT_EQ(Rows(*store, "matches")[0],
             (PreferenceRow{std::string("2026-12-24"), std::string("player"), 58LL, OtherKind{}}));
   EXPECT_EQ(store->GetInt("Win Count"), 1);
   EXPECT_EQ(store->UserVersion(), 0);
@@ -179,16 +207,16 @@ TEST_F(PreferenceCommits, RowsOfADeclaredTableCommitWithTheCountersAndSurviveARe
   store.reset();
   store = Open();
   store->DeclareTable("matches", {"ended", "winner", "player", "opponent"});
-  ASSERT_EQ(store->Rows("matches").size(), 2u);
-  EXPECT_EQ(store->Rows("matches")[0][0], PreferenceValue(std::string("2026-12-25")));
+  ASSERT_EQ(Rows(*store, "matches").size(), 2u);
+  EXPECT_EQ(Rows(*store, "matches")[0][0], PreferenceValue(std::string("2026-12-25")));
   EXPECT_EQ(store->UserVersion(), 2);
 
   MemoryPreferences memory;
   memory.DeclareTable("matches", columns);
   for (const char* day : {"a", "b", "c"})
     memory.Commit(PreferenceChanges().Insert("matches", {std::string(day), std::string("player"), 1LL}).KeepLast("matches", 2));
-  ASSERT_EQ(memory.Rows("matches").size(), 2u);
-  EXPECT_EQ(memory.Rows("matches")[0][0], PreferenceValue(std::string("b")));
+  ASSERT_EQ(Rows(memory, "matches").size(), 2u);
+  EXPECT_EQ(Rows(memory, "matches")[0][0], PreferenceValue(std::string("b")));
 }
 
 TEST_F(PreferenceCommits, ATableThatGainsAColumnWhileOpenTakesTheNextRowWhole) {
@@ -201,9 +229,9 @@ TEST_F(PreferenceCommits, ATableThatGainsAColumnWhileOpenTakesTheNextRowWhole) {
   }
   auto store = Open();
   store->DeclareTable("matches", {"ended", "winner"});
-  ASSERT_EQ(store->Rows("matches").size(), 2u);
-  EXPECT_EQ(store->Rows("matches")[0], (PreferenceRow{std::string("2026-12-24"), OtherKind{}}));
-  EXPECT_EQ(store->Rows("matches")[1], (PreferenceRow{std::string("2026-12-25"), std::string("player")}));
+  ASSERT_EQ(Rows(*store, "matches").size(), 2u);
+  EXPECT_EQ(Rows(*store, "matches")[0], (PreferenceRow{std::string("2026-12-24"), OtherKind{}}));
+  EXPECT_EQ(Rows(*store, "matches")[1], (PreferenceRow{std::string("2026-12-25"), std::string("player")}));
 }
 
 }  // namespace

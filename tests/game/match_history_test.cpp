@@ -134,6 +134,63 @@ TEST_F(HistoryFile, ForeignAndNewerTablesAreReadButNeverWritten) {
   }
 }
 
+// Tables that turn the game's rows down, made before the game's first match or after its third:
+// every match's counters still reach the file, the refused rows are not tried again with every
+// later commit, and the store says so once.
+TEST_F(HistoryFile, ATableThatRefusesRowsHoldsBackNoCounter) {
+  const std::string ours =
+      "CREATE TABLE matches(ended_at, match_number, target, difficulty, player_score, opponent_score,"
+      " player_pisti, opponent_pisti, deals, result, seconds";
+  struct Case {
+    const char* name;
+    std::string sql;
+    bool afterThree;       // made once the game has recorded three matches
+    std::size_t rowsKept;  // rows of the game's eight in the table at the end
+    std::size_t columns;   // the table keeps the shape it was given
+  };
+  const Case cases[] = {
+      {"another shape at version 0", "CREATE TABLE matches(id INTEGER PRIMARY KEY, player TEXT NOT NULL, score INTEGER);",
+       false, 0, 3},
+      {"a check", "PRAGMA user_version = 1;" + ours + ", CHECK (seconds < 0));", false, 0, 11},
+      {"a trigger that aborts",
+       "CREATE TRIGGER no_more BEFORE INSERT ON matches BEGIN SELECT RAISE(ABORT, 'no more rows'); END;", true, 3,
+       11},
+      {"a trigger that rolls back",
+       "CREATE TRIGGER no_more BEFORE INSERT ON matches BEGIN SELECT RAISE(ROLLBACK, 'no more rows'); END;", true, 3,
+       11},
+      {"a trigger naming a missing table",
+       "CREATE TRIGGER no_more AFTER INSERT ON matches BEGIN INSERT INTO gone VALUES(1); END;", true, 3, 11},
+      {"a unique match number",
+       "PRAGMA user_version = 1;" + ours + "); CREATE UNIQUE INDEX one_each ON matches(match_number);", false, 1, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(File());
+    if (!c.afterThree) Prepare(c.sql);
+    log_.Clear();
+    {
+      auto store = Open();
+      MatchHistory history(*store, log_);
+      for (int match = 0; match < 8; ++match) {
+        if (match == 3 && c.afterThree) RawSql(File(), c.sql);
+        engine::PreferenceChanges changes;
+        changes.Add("Game Count", 1).Add("Win Count", 1).Add("Pisti Count", 4).SetString("Last Game", "done");
+        // The same deal played again: its match number repeats.
+        history.Record(Record(kResultWon, 58, 0, 7), changes);
+        EXPECT_TRUE(store->Commit(changes)) << "match " << match + 1;
+      }
+      EXPECT_EQ(store->GetInt("Win Count"), 8);
+    }
+    EXPECT_EQ(RawSql(File(), "SELECT key || '=' || value FROM preferences WHERE key LIKE '% Count' ORDER BY key"),
+              (std::vector<std::string>{"Game Count=8", "Pisti Count=32", "Win Count=8"}));
+    EXPECT_EQ(RawSql(File(), "SELECT count(*) FROM matches"), std::vector<std::string>{std::to_string(c.rowsKept)});
+    EXPECT_EQ(RawSql(File(), "SELECT count(*) FROM pragma_table_info('matches')"),
+              std::vector<std::string>{std::to_string(c.columns)})
+        << "the game adds no columns to a table it did not make";
+    EXPECT_EQ(log_.Lines().size(), 1u) << testing::PrintToString(log_.Lines());
+  }
+}
+
 TEST_F(HistoryFile, KeepsTheNewestTenThousandRows) {
   std::string sql =
       "PRAGMA user_version = 1;"
@@ -173,6 +230,63 @@ TEST(HistorySummary, NumbersPerDifficultyFollowTheRecords) {
   EXPECT_FLOAT_EQ(line[1], 0.5f);
   EXPECT_NEAR(line[2], 2 / 3.f, 1e-6);
   EXPECT_TRUE(WinRateLine({}, 50).empty());
+}
+
+// A seeded history of every kind of row, with rows the game cannot read among them, in a file and
+// in memory: what the database works out for the popup is what the records say.
+TEST(HistoryReads, SummaryAndPagesFromTheDatabaseFollowTheRecords) {
+  TempFolder folder;
+  engine::Log log;
+  auto file = engine::OpenPreferences(folder.path() / "preferences.db", log);
+  engine::MemoryPreferences memory;
+  for (engine::PreferenceStore* store : {file.get(), static_cast<engine::PreferenceStore*>(&memory)}) {
+    MatchHistory history(*store, log);
+    std::vector<MatchRecord> recorded;  // oldest first
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t below) {
+      seed = seed * 1103515245u + 12345u;
+      return (seed >> 16) % below;
+    };
+    engine::PreferenceChanges changes;
+    for (int i = 0; i < 400; ++i) {
+      const std::string_view results[] = {kResultWon, kResultWon, kResultLost, kResultLeft};
+      MatchRecord r = Record(results[next(4)], static_cast<int>(next(120)), static_cast<int>(next(3)),
+                             static_cast<MatchNumber>(i));
+      r.playerPisti = static_cast<int>(next(6));
+      if (next(10) == 0) {
+        // A row another tool wrote that the game cannot read: it counts nowhere.
+        engine::PreferenceRow row = ToRow(r);
+        row[next(static_cast<std::uint32_t>(row.size()))] = std::string("?");
+        changes.Insert(MatchHistory::kTable, row);
+        continue;
+      }
+      history.Record(r, changes);
+      recorded.push_back(r);
+    }
+    store->Commit(changes);
+    const std::vector<MatchRecord> newestFirst(recorded.rbegin(), recorded.rend());
+
+    EXPECT_EQ(ByStyle(history.Summary()), Summarize(newestFirst));
+    EXPECT_EQ(history.Count(), recorded.size());
+    EXPECT_EQ(history.Last(recorded.size() + 5), newestFirst);
+    const std::vector<MatchRecord> page = history.Page(20, 20);
+    EXPECT_EQ(page, std::vector<MatchRecord>(newestFirst.begin() + 20, newestFirst.begin() + 40));
+    EXPECT_TRUE(history.Page(recorded.size(), 20).empty());
+    std::vector<MatchRecord> decided;
+    for (const MatchRecord& r : newestFirst)
+      if (r.Decided() && decided.size() < 50) decided.push_back(r);
+    EXPECT_EQ(history.LastDecided(50), decided);
+  }
+}
+
+TEST(HistoryReads, AnEmptyHistorySumsToNothing) {
+  engine::Log log;
+  engine::MemoryPreferences memory;
+  MatchHistory history(memory, log);
+  EXPECT_EQ(history.Summary(), HistorySummary{});
+  EXPECT_EQ(history.Count(), 0u);
+  EXPECT_TRUE(history.Page(0, 20).empty());
+  EXPECT_TRUE(log.Lines().empty());
 }
 
 }  // namespace
