@@ -49,7 +49,9 @@ class PlayerPrefs {
   // from 0 up): a first launch has none; a value that is no count is repaired.
   bool HasAppSession() const { return store_.Has(APP_SESSION); }
   bool AppSessionReadable() const { return store_.TryGetInt(APP_SESSION).value_or(-1) >= 0; }
-  void RepairAppSession() { store_.SetInt(APP_SESSION, 0); }
+  // Counts again from this start, in one commit: a kill at any moment leaves a count of starts, so
+  // a repair never turns into a first launch.
+  void RepairAppSession() { store_.SetInt(APP_SESSION, 1); }
   // One more start, added to what the store holds; stops at the largest int.
   void SetAppSession() { store_.Add(APP_SESSION, 1); }
   std::string GetGameLenght() const { return store_.GetString(GAME_LENGHT); }

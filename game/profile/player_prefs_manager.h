@@ -14,6 +14,10 @@ class PlayerPrefsManager : public GameController {
   void SetPlayerStatsAndInfo();
 
   static constexpr int kTargetFrameRate = 60;
+
+ private:
+  // The defaults of a first launch and the profile that shows them.
+  void FirstLaunch();
 };
 
 }  // namespace game
