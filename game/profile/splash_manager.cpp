@@ -18,13 +18,14 @@ void SplashManager::Start() {
 void SplashManager::CheckOldData() {
   const engine::Files& files = Eng().GetFiles();
   if (!files.Exists(kLegacyScoreFile)) return;
-  // The old scores replace the counters once; a file that could not be deleted, or that came back,
-  // is only deleted again.
+  // The old scores are taken over once; a file that could not be deleted, or that came back, is
+  // only deleted again. A store that already counts more (this version has been played, and its
+  // history shows more) keeps its counts: the larger of the two stays.
   if (!Prefs().OldScoresMoved()) {
     const LegacyScores scores = ParseLegacyScores(files.ReadAllLines(kLegacyScoreFile));
     engine::PreferenceChanges moved;
-    if (scores.pistiCount) moved.SetInt(PlayerPrefs::PISTI_GENERAL, *scores.pistiCount);
-    if (scores.winCount) moved.SetInt(PlayerPrefs::WIN_GENERAL, *scores.winCount);
+    if (scores.pistiCount) moved.AtLeast(PlayerPrefs::PISTI_GENERAL, *scores.pistiCount);
+    if (scores.winCount) moved.AtLeast(PlayerPrefs::WIN_GENERAL, *scores.winCount);
     Prefs().Commit(moved.SetInt(PlayerPrefs::OLD_SCORES_MOVED, 1));
     if (auto* stats = TryGet<GameStatsManager>()) stats->SetAllStats();
   }

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "art/catalog.h"
 #include "engine/engine.h"
@@ -19,6 +21,20 @@
 
 namespace game {
 namespace {
+
+// Remembers "App Session" after every commit: what a kill at that moment would leave.
+class CommitWatch : public engine::MemoryPreferences {
+ public:
+  using MemoryPreferences::MemoryPreferences;
+  std::vector<std::optional<int>> sessions;
+
+ protected:
+  bool Persist(const engine::PreferenceChanges& changes) override {
+    const bool durable = MemoryPreferences::Persist(changes);
+    sessions.push_back(TryGetInt("App Session"));
+    return durable;
+  }
+};
 
 class ProfileStoreTest : public ::testing::Test {
  protected:
@@ -58,7 +74,7 @@ class ProfileStoreTest : public ::testing::Test {
   }
 
   enginetest::TempFolder folder_;
-  engine::MemoryPreferences prefs_;
+  CommitWatch prefs_;
   engine::Log log_;
   art::Catalog art_ = art::MakeGameArt();
   std::unique_ptr<AppState> state_;
@@ -71,8 +87,9 @@ TEST_F(ProfileStoreTest, AnUnreadableStartCounterIsRepairedAloneAndNoSettingIsRe
   const engine::PreferenceValue unreadable[] = {std::string("many"), std::string("1e308"), 2147483648LL,
                                                 9223372036854775807LL, engine::OtherKind{}, -3LL};
   for (const auto& value : unreadable) {
-    prefs_ = engine::MemoryPreferences({{"App Session", value}});
+    prefs_ = CommitWatch({{"App Session", value}});
     SeedPlayer();
+    prefs_.sessions.clear();
     const engine::PreferenceStore::Values before = [&] {
       engine::PreferenceStore::Values all;
       for (const char* key : {"Game Language", "Player Name", "Player Avatar", "Card Style", "Game Bg", "Board Theme",
@@ -87,6 +104,9 @@ TEST_F(ProfileStoreTest, AnUnreadableStartCounterIsRepairedAloneAndNoSettingIsRe
     EXPECT_EQ(prefs_.GetInt("Game Dif"), 1);
     EXPECT_EQ(prefs_.GetInt("App Session"), 1);
     EXPECT_EQ(log_.Lines().size(), 1u);
+    // A kill after any commit of the start must not leave a first launch for the next one.
+    for (const std::optional<int>& session : prefs_.sessions) EXPECT_GE(session.value_or(0), 1);
+    EXPECT_EQ(prefs_.sessions.size(), 1u) << "the repair is one commit";
   }
 }
 
@@ -111,6 +131,7 @@ TEST_F(ProfileStoreTest, TheLargestStartCounterStaysWhereItIs) {
 TEST_F(ProfileStoreTest, OldScoresAreTakenOverOnceEvenWhenTheFileComesBack) {
   SeedPlayer();
   prefs_.SetInt("App Session", 3);
+  prefs_.SetInt("Win Count", 4);
   WriteOldScores("14", "6");
   StartRun();
   EXPECT_EQ(prefs_.GetInt("Pisti Count"), 14);
@@ -126,6 +147,35 @@ TEST_F(ProfileStoreTest, OldScoresAreTakenOverOnceEvenWhenTheFileComesBack) {
   EXPECT_EQ(prefs_.GetInt("Pisti Count"), 15);
   EXPECT_EQ(prefs_.GetInt("Win Count"), 7);
   EXPECT_FALSE(std::filesystem::exists(folder_.path() / "user_score.xml"));
+}
+
+TEST_F(ProfileStoreTest, OldScoresNeverLowerWhatTheStoreCounts) {
+  struct Case {
+    const char* label;
+    int storedPisti, storedWins;
+    const char *oldPisti, *oldWins;
+    int pisti, wins;
+  };
+  const Case cases[] = {
+      {"the store counts more", 90, 28, "5", "2", 90, 28},
+      {"the old file counts more", 3, 1, "14", "6", 14, 6},
+      {"each counts more of one", 3, 28, "14", "6", 14, 28},
+      {"equal", 14, 6, "14", "6", 14, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    prefs_ = CommitWatch();
+    SeedPlayer();
+    prefs_.SetInt("App Session", 3);
+    prefs_.SetInt("Pisti Count", c.storedPisti);
+    prefs_.SetInt("Win Count", c.storedWins);
+    WriteOldScores(c.oldPisti, c.oldWins);
+    StartRun();
+    EXPECT_EQ(prefs_.GetInt("Pisti Count"), c.pisti);
+    EXPECT_EQ(prefs_.GetInt("Win Count"), c.wins);
+    EXPECT_EQ(state_->stats.winGeneral, c.wins);
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "user_score.xml"));
+  }
 }
 
 }  // namespace
