@@ -102,7 +102,10 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(config.dataDir, ignored);
     windowLock.emplace(config.dataDir / "pisti.lock");
     if (windowLock->Result() == engine::InstanceLock::Outcome::kTaken) {
-      std::fprintf(stderr, "pisti: the game is already open on %s\n", config.dataDir.c_str());
+      // Started again from the menu, say: the open game comes to the front instead.
+      const bool shown = engine::AskToShow(config.dataDir / "pisti.lock");
+      std::fprintf(stderr, "pisti: the game is already open on %s%s\n", config.dataDir.c_str(),
+                   shown ? "; its window is brought to the front" : "");
       return 1;
     }
     if (windowLock->Result() == engine::InstanceLock::Outcome::kUnavailable)
@@ -139,6 +142,13 @@ int main(int argc, char** argv) {
   if (!window.Ready()) {
     std::fprintf(stderr, "pisti: no window could be opened (see the log above); try --headless\n");
     return 1;
+  }
+  // A later start on this folder asks this window to come to the front.
+  std::optional<engine::ShowRequests> showRequests;
+  if (windowLock && windowLock->Result() == engine::InstanceLock::Outcome::kHeld) {
+    showRequests.emplace(config.dataDir / "pisti.lock", [&window] { window.RequestShow(); });
+    if (!showRequests->Watching())
+      game.GetLog().Info("A second start cannot bring this window forward: " + showRequests->Problem());
   }
   // Each screen's arrival starts the painting of what the next one shows first.
   game.GetEngine().OnScreenLoaded(

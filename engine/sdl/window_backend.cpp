@@ -114,6 +114,7 @@ WindowBackend::WindowBackend(Engine& engine, WindowOptions options) : engine_(en
   for (const Uint32 type : {SDL_MOUSEMOTION, SDL_FINGERUP}) SDL_EventState(type, SDL_IGNORE);
   SDL_StopTextInput();  // SDL starts with text input on; it is on only while a field is focused
   SetIcon(options.iconSprite);
+  showEvent_ = SDL_RegisterEvents(1);
 }
 
 WindowBackend::~WindowBackend() {
@@ -293,6 +294,7 @@ void WindowBackend::Handle(const SDL_Event& event) {
       if (const auto key = KeyFromEvent(event.key)) PressKey(*key);
       break;
     default:
+      if (event.type == showEvent_) Show();
       break;
   }
 }

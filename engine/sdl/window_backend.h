@@ -60,6 +60,9 @@ class WindowBackend : public Driver {
     if (scene_) scene_->PaintAhead(paths);
   }
   float Density() const { return scene_ ? scene_->Density() : 0.f; }
+  // Brings the window to the front, restored if minimised: another start of the game asked for
+  // it. Safe to call from any thread; the window acts on it in its loop.
+  void RequestShow();
 
  private:
   void Loop(std::optional<double> gameSeconds);
@@ -80,6 +83,7 @@ class WindowBackend : public Driver {
   void SleepWhileHidden();
   void MatchDensity();
   void SavePlace();
+  void Show();
 
   Engine& engine_;
   bool videoReady_ = false;
@@ -97,6 +101,7 @@ class WindowBackend : public Driver {
   bool needsDraw_ = true;
   bool fullScreen_ = false;
   bool hidden_ = false;
+  Uint32 showEvent_ = static_cast<Uint32>(-1);  // the event type of RequestShow
   WindowPlace plainPlace_;  // the size and place the window has when it is not full screen
   unsigned long long drawnVersion_ = 0;
   const Screen* drawnScreen_ = nullptr;

@@ -68,6 +68,20 @@ void WindowBackend::SetIcon(const std::string& sprite) {
   SDL_FreeSurface(surface);
 }
 
+void WindowBackend::RequestShow() {
+  if (showEvent_ == static_cast<Uint32>(-1)) return;
+  SDL_Event event{};
+  event.type = showEvent_;
+  SDL_PushEvent(&event);
+}
+
+void WindowBackend::Show() {
+  if (!window_) return;
+  if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(window_.get());
+  SDL_ShowWindow(window_.get());
+  SDL_RaiseWindow(window_.get());
+}
+
 void WindowBackend::PressKey(Key key) {
   if (key == Key::FullScreen) {
     ToggleFullScreen();

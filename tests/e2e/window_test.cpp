@@ -243,4 +243,46 @@ exit 0
   EXPECT_GE(smallest.h, 320);
 }
 
+// Started again while it is open (from the application menu, say), the game brings its open,
+// minimised window back to the front, and the second start ends as before.
+TEST(Window, ASecondStartBringsTheOpenWindowToTheFront) {
+  for (const char* tool : {"xvfb-run", "xdotool", "xwininfo", "openbox"}) {
+    if (!HaveTool(tool)) GTEST_SKIP() << tool << " is not installed";
+  }
+  ScratchDir dir;
+  const std::string d = dir.Path().string();
+  e2e::WriteFile(dir / "first.txt", "wait 30\nquit\n");
+  e2e::WriteFile(dir / "second.txt", "quit\n");
+  e2e::WriteFile(dir / "drive.sh", R"(
+set -u
+cd ")" + d + R"("
+openbox >/dev/null 2>&1 & wm=$!
+sleep 1
+")" + PISTI_BINARY + R"(" --data-dir data --script first.txt >first.log 2>&1 & game=$!
+wid=""
+for i in $(seq 50); do wid=$(xdotool search --class pisti 2>/dev/null | tail -1); [ -n "$wid" ] && break; sleep 0.2; done
+[ -n "$wid" ] || { echo "no window"; kill $game; exit 1; }
+sleep 2
+xdotool windowminimize --sync $wid; sleep 1
+xwininfo -id $wid | grep "Map State" > before.txt
+")" + PISTI_BINARY + R"(" --data-dir data --script second.txt > second.log 2>&1; echo $? > second.status
+sleep 2
+xwininfo -id $wid | grep "Map State" > after.txt
+active=$(xdotool getactivewindow); [ "$active" = "$wid" ] && echo yes > active.txt
+xdotool windowactivate --sync $wid; xdotool key alt+F4
+wait $game
+kill $wm 2>/dev/null
+exit 0
+)");
+  const auto run = RunCommand("SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1366x768x24' bash " +
+                              Quote(dir / "drive.sh"));
+  ASSERT_EQ(run.status, 0) << run.output << e2e::ReadFile(dir / "first.log");
+  EXPECT_NE(e2e::ReadFile(dir / "before.txt").find("IsUnMapped"), std::string::npos) << "the first was minimised";
+  EXPECT_NE(e2e::ReadFile(dir / "after.txt").find("IsViewable"), std::string::npos) << e2e::ReadFile(dir / "after.txt");
+  EXPECT_EQ(e2e::ReadFile(dir / "active.txt"), "yes\n") << "and it has the focus";
+  EXPECT_EQ(e2e::ReadFile(dir / "second.status"), "1\n");
+  EXPECT_NE(e2e::ReadFile(dir / "second.log").find("brought to the front"), std::string::npos)
+      << e2e::ReadFile(dir / "second.log");
+}
+
 }  // namespace

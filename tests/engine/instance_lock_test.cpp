@@ -5,7 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <fstream>
 #include <memory>
+#include <mutex>
 
 #include "tests/engine/prefs_test_support.h"
 
@@ -51,6 +56,70 @@ TEST(InstanceLock, AFolderThatCannotHoldTheFileLocksNothing) {
   const InstanceLock lock(folder.path() / "missing" / "pisti.lock");
   EXPECT_EQ(lock.Result(), Outcome::kUnavailable);
   EXPECT_FALSE(lock.Problem().empty());
+}
+
+// Counts the requests a watcher hears, and lets the test wait for the next one.
+class Heard {
+ public:
+  std::function<void()> Callback() {
+    return [this] {
+      std::lock_guard lock(mutex_);
+      ++count_;
+      arrived_.notify_all();
+    };
+  }
+  // Waits (a generous while: a thread has to wake) until `count` requests were heard.
+  bool AtLeast(int count) {
+    std::unique_lock lock(mutex_);
+    return arrived_.wait_for(lock, std::chrono::seconds(10), [&] { return count_ >= count; });
+  }
+  int Count() {
+    std::lock_guard lock(mutex_);
+    return count_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable arrived_;
+  int count_ = 0;
+};
+
+TEST(ShowRequests, ALaterStartReachesTheHolderAndNobodyElse) {
+  enginetest::TempFolder folder;
+  const auto file = folder.path() / "pisti.lock";
+  EXPECT_FALSE(AskToShow(file)) << "no pipe yet";
+  Heard heard;
+  {
+    const InstanceLock held(file);
+    ShowRequests watch(file, heard.Callback());
+    ASSERT_TRUE(watch.Watching()) << watch.Problem();
+    EXPECT_EQ(InstanceLock(file).Result(), Outcome::kTaken);
+    EXPECT_TRUE(AskToShow(file));
+    EXPECT_TRUE(heard.AtLeast(1));
+    EXPECT_TRUE(AskToShow(file));
+    EXPECT_TRUE(heard.AtLeast(2)) << "the watcher keeps listening";
+  }
+  // The holder is gone and its pipe stays: asking reaches nobody, and nothing hears it.
+  EXPECT_TRUE(std::filesystem::exists(ShowRequests::PipeFor(file)));
+  EXPECT_FALSE(AskToShow(file));
+  EXPECT_EQ(heard.Count(), 2);
+}
+
+TEST(ShowRequests, AFileInThePipesPlaceGivesWayAndAFolderThatCannotHoldItWatchesNothing) {
+  enginetest::TempFolder folder;
+  const auto file = folder.path() / "pisti.lock";
+  std::ofstream(ShowRequests::PipeFor(file)) << "not a pipe";
+  EXPECT_FALSE(AskToShow(file)) << "a plain file is never written to";
+  Heard heard;
+  {
+    ShowRequests watch(file, heard.Callback());
+    ASSERT_TRUE(watch.Watching()) << watch.Problem();
+    EXPECT_TRUE(AskToShow(file));
+    EXPECT_TRUE(heard.AtLeast(1));
+  }
+  const ShowRequests nowhere(folder.path() / "missing" / "pisti.lock", [] {});
+  EXPECT_FALSE(nowhere.Watching());
+  EXPECT_FALSE(nowhere.Problem().empty());
 }
 
 }  // namespace
