@@ -44,19 +44,31 @@ bool IsTurkish(std::string_view language) {
 
 std::string ChooseSystemLanguage(std::string_view lcAll, std::string_view lcMessages, std::string_view lang,
                                  std::string_view languageList) {
-  // The first locale variable that is set wins, as in the C library; the C locale means no language.
-  for (std::string_view locale : {lcAll, lcMessages, lang}) {
-    if (locale.empty()) continue;
-    return IsPlainC(locale) ? std::string() : std::string(locale);
+  // The locale is the first of its variables that is set, as in the C library; the C locale means
+  // no language, whatever LANGUAGE says.
+  std::string_view locale;
+  for (std::string_view variable : {lcAll, lcMessages, lang}) {
+    if (!variable.empty()) {
+      locale = variable;
+      break;
+    }
   }
+  if (!locale.empty() && IsPlainC(locale)) return {};
+  // LANGUAGE is a list of preferences that goes before the locale, as gettext reads it: the first
+  // entry the game speaks (Turkish or English) wins; with none, the locale decides.
+  std::string_view first;
   std::size_t start = 0;
   while (start < languageList.size()) {
     const std::size_t end = std::min(languageList.find(':', start), languageList.size());
     const std::string_view entry = languageList.substr(start, end - start);
-    if (!entry.empty()) return IsPlainC(entry) ? std::string() : std::string(entry);
     start = end + 1;
+    if (entry.empty()) continue;
+    if (first.empty()) first = entry;
+    if (IsTurkish(entry) || SameLetters(LanguagePart(entry), "en") || SameLetters(LanguagePart(entry), "english"))
+      return std::string(entry);
   }
-  return {};
+  if (!locale.empty()) return std::string(locale);
+  return first.empty() || IsPlainC(first) ? std::string() : std::string(first);
 }
 
 std::string SystemLanguageFromEnvironment() {

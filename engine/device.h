@@ -20,7 +20,8 @@ bool IsTurkish(std::string_view language);
 // The user's message language from the locale variables; "" when unset or the plain C locale.
 std::string SystemLanguageFromEnvironment();
 
-// The same choice over given values, in the order the C library honours them.
+// The same choice over given values, in gettext's order: the C locale means none; else the first
+// entry of LANGUAGE the game speaks; else the first locale variable set (LC_ALL, LC_MESSAGES, LANG).
 std::string ChooseSystemLanguage(std::string_view lcAll, std::string_view lcMessages, std::string_view lang,
                                  std::string_view languageList);
 

@@ -56,6 +56,26 @@ TEST(PistiBinary, FirstLaunchFollowsTheDeviceLanguageAndALaterStartOnlyCounts) {
   }
 }
 
+// Without --device-language the first start speaks as gettext programs do: LANGUAGE first.
+TEST(PistiBinary, AFirstStartFollowsLanguageBeforeLang) {
+  struct Case {
+    const char* environment;
+    const char* stored;
+  };
+  for (const Case c : {Case{"LANG=en_US.UTF-8 LANGUAGE=tr", "TR"}, Case{"LANG=tr_TR.UTF-8 LANGUAGE=en", "ENG"},
+                       Case{"LANG=tr_TR.UTF-8 LANGUAGE=fr", "TR"}, Case{"LANG=C LANGUAGE=tr", "ENG"}}) {
+    ScratchDir dir;
+    e2e::WriteFile(dir / "script.txt", "wait 0.1\nquit\n");
+    const auto run = RunCommand(std::string("env -u LC_ALL -u LC_MESSAGES ") + c.environment + " " + PISTI_BINARY +
+                                " --headless --data-dir " + Quote(dir / "data") + " --script " +
+                                Quote(dir / "script.txt"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    engine::Log log;
+    auto prefs = engine::OpenPreferences(dir / "data" / "preferences.db", log);
+    EXPECT_EQ(prefs->GetString("Game Language"), c.stored) << c.environment;
+  }
+}
+
 TEST(PistiBinary, MovesOldScoresIntoTheStoreAndDeletesTheFile) {
   ScratchDir dir;
   std::filesystem::create_directories(dir / "data");

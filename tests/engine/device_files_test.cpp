@@ -30,7 +30,8 @@ TEST(DeviceFacts, RecognisesTurkishHoweverTheSystemSpellsIt) {
   for (const auto& c : cases) EXPECT_EQ(IsTurkish(c.language), c.turkish) << '"' << c.language << '"';
 }
 
-TEST(DeviceFacts, SystemLanguageFollowsTheLocaleVariablesInOrder) {
+// As gettext reads them: LANGUAGE before the locale variables, unless the locale is C.
+TEST(DeviceFacts, SystemLanguageFollowsLanguageThenTheLocaleVariablesInOrder) {
   const struct {
     const char* lcAll;
     const char* lcMessages;
@@ -38,9 +39,14 @@ TEST(DeviceFacts, SystemLanguageFollowsTheLocaleVariablesInOrder) {
     const char* languageList;
     const char* expected;
   } cases[] = {
-      {"tr_TR.UTF-8", "en_US", "de_DE", "fr", "tr_TR.UTF-8"},
+      {"tr_TR.UTF-8", "en_US", "de_DE", "fr", "tr_TR.UTF-8"},  // no French: the locale speaks
       {"", "tr_TR", "en_US", "fr", "tr_TR"},
-      {"", "", "en_US.UTF-8", "tr", "en_US.UTF-8"},
+      {"", "", "en_US.UTF-8", "tr", "tr"},
+      {"", "", "en_US.UTF-8", "fr:de:tr_TR:en", "tr_TR"},  // the first one the game has
+      {"", "", "tr_TR.UTF-8", "en_GB:tr", "en_GB"},
+      {"tr_TR.UTF-8", "", "", "en", "en"},
+      {"", "", "en_US.UTF-8", "::", "en_US.UTF-8"},
+      {"", "", "", "fr", "fr"},
       {"", "", "", "tr:en", "tr"},
       {"", "", "", ":tr_TR:en", "tr_TR"},
       {"", "", "", "", ""},
