@@ -188,8 +188,10 @@ void SceneRenderer::DrawText(const Node& node, const Affine& world, bool withCar
   if (text.align == TextAlign::Left) left = -node.size.x / 2;
   if (text.align == TextAlign::Right) left = node.size.x / 2 - box.x;
   if (rendered.texture) {
-    const TextureView view{rendered.texture, rendered.id, rendered.width, rendered.height, false};
-    DrawQuad(view, nullptr, world, {left + box.x / 2, 0}, box, text.color);
+    const int texelsWide = rendered.width + 2 * rendered.padX, texelsHigh = rendered.height + 2 * rendered.padY;
+    const TextureView view{rendered.texture, rendered.id, texelsWide, texelsHigh, false};
+    const Vec2 drawn{texelsWide * unitsPerDevicePixel, texelsHigh * unitsPerDevicePixel};
+    DrawQuad(view, nullptr, world, {left + box.x / 2, 0}, drawn, text.color);
   }
   if (withCaret) DrawCaret(world, left + box.x, text.size * kCaretHeightShare / kPixelsPerUnit, text.color);
 }

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -42,7 +43,7 @@ TextCache::Rendered TextCache::Get(std::string_view text, int pixelSize, bool bo
     Entry& entry = *it->second;
     entry.lastFrame = frame_;
     entry.lastScreen = screen_;
-    return {entry.texture.get(), entry.width, entry.height, entry.id};
+    return {entry.texture.get(), entry.width, entry.height, entry.padX, entry.padY, entry.id};
   }
   Entry entry = Render(text, pixelSize, bold, align);
   entry.key = key;
@@ -55,7 +56,7 @@ TextCache::Rendered TextCache::Get(std::string_view text, int pixelSize, bool bo
   // the end of the frame.
   while (entries_.size() > capacity_ && entries_.back().lastFrame < frame_) DropOldest();
   const Entry& added = entries_.front();
-  return {added.texture.get(), added.width, added.height, added.id};
+  return {added.texture.get(), added.width, added.height, added.padX, added.padY, added.id};
 }
 
 void TextCache::DropOldest() {
@@ -86,14 +87,24 @@ TextCache::Entry TextCache::Render(std::string_view text, int pixelSize, bool bo
   Entry entry;
   const TextLayout layout(text, {static_cast<double>(pixelSize), bold}, align);
   const TextBox box = layout.Logical();
-  const int width = static_cast<int>(std::ceil(box.width));
-  const int height = static_cast<int>(std::ceil(box.height));
-  if (width <= 0 || height <= 0) return entry;
+  const int boxWidth = static_cast<int>(std::ceil(box.width));
+  const int boxHeight = static_cast<int>(std::ceil(box.height));
+  if (boxWidth <= 0 || boxHeight <= 0) return entry;
+  // Ink outside the box widens the texture by the same on both sides, so the box stays centred.
+  const TextBox ink = layout.Ink();
+  const auto overflow = [](double inkFrom, double inkSize, double boxFrom, double boxSize) {
+    if (!(inkSize > 0)) return 0;
+    const double most = std::max({0.0, boxFrom - inkFrom, inkFrom + inkSize - (boxFrom + boxSize)});
+    return static_cast<int>(std::ceil(most - 0.01));
+  };
+  const int padX = overflow(ink.x, ink.width, box.x, box.width);
+  const int padY = overflow(ink.y, ink.height, box.y, box.height);
+  const int width = boxWidth + 2 * padX, height = boxHeight + 2 * padY;
   // The glyphs' coverage, which becomes the alpha of white pixels.
   cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
   cairo_t* cr = cairo_create(mask);
   cairo_set_source_rgba(cr, 1, 1, 1, 1);
-  layout.Show(cr, -box.x, -box.y);
+  layout.Show(cr, padX - box.x, padY - box.y);
   cairo_destroy(cr);
   cairo_surface_flush(mask);
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
@@ -111,8 +122,10 @@ TextCache::Entry TextCache::Render(std::string_view text, int pixelSize, bool bo
   SDL_UpdateTexture(entry.texture.get(), nullptr, pixels.data(), width * 4);
   SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-  entry.width = width;
-  entry.height = height;
+  entry.width = boxWidth;
+  entry.height = boxHeight;
+  entry.padX = padX;
+  entry.padY = padY;
   entry.id = ids_.Next();
   entry.bytes = pixels.size() * 4;
   return entry;

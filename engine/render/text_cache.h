@@ -21,8 +21,12 @@ class TextCache {
  public:
   struct Rendered {
     SDL_Texture* texture = nullptr;  // null for an empty string or one that draws nothing
-    int width = 0;                   // device pixels
+    int width = 0;                   // device pixels of the line box the text is aligned by
     int height = 0;
+    // The texture reaches this far past the box on either side, for glyphs that stand out of it
+    // (the dot of a capital İ, a mark over a letter); it is that much larger than the box.
+    int padX = 0;
+    int padY = 0;
     std::uint64_t id = 0;            // names the texture's pixels
   };
   // Every label of a busy screen at the full 1080x1920 density fits several times over; a smaller
@@ -52,6 +56,8 @@ class TextCache {
     TextureHandle texture;
     int width = 0;
     int height = 0;
+    int padX = 0;
+    int padY = 0;
     std::uint64_t id = 0;
     std::size_t bytes = 0;
     unsigned long long lastFrame = 0;

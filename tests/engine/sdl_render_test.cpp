@@ -251,6 +251,29 @@ TEST_F(SceneRendererTest, EveryTurkishLetterHasAGlyph) {
   }
 }
 
+TEST_F(SceneRendererTest, GlyphsStandingOutOfTheLineAreDrawnWhole) {
+  // The stacked marks of the Vietnamese Ấ reach far above the font's ascent, the hook of the Ĵ
+  // left of its start.
+  Node& label = Label("ĴẤ", {0, 0}, {5, 1.5f}, engine::TextAlign::Center);
+  label.text->size = 220;
+  const engine::TextLayout layout("ĴẤ", {220, true});
+  const engine::TextBox box = layout.Logical(), ink = layout.Ink();
+  ASSERT_LT(ink.y, box.y - 10) << "the marks stand out of the box";
+  ASSERT_LT(ink.x, box.x - 5) << "the hook stands out of the box";
+  Shoot();
+  int top = 1920, left = 1080;
+  for (int y = 600; y < 1320; ++y) {
+    for (int x = 0; x < 1080; ++x) {
+      if (BrightPixels(x, y, x + 1, y + 1) == 0) continue;
+      top = std::min(top, y);
+      left = std::min(left, x);
+    }
+  }
+  const double boxTop = 960 - box.height / 2, boxLeft = 540 - box.width / 2;
+  EXPECT_NEAR(top, boxTop + (ink.y - box.y), 1.5) << "box top " << boxTop;
+  EXPECT_NEAR(left, boxLeft + (ink.x - box.x), 1.5) << "box left " << boxLeft;
+}
+
 TEST_F(SceneRendererTest, TintedLabelAndCaretOfTheFocusedField) {
   Label("ğüşiöç", {0, 3}, {5, 0.5f}, engine::TextAlign::Center, {1, 0, 0, 1});
   Node& field = Plain({0, -3}, {4, 0.5f}, {0, 0, 0, 0});
