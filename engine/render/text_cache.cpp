@@ -100,23 +100,18 @@ TextCache::Entry TextCache::Render(std::string_view text, int pixelSize, bool bo
   const int padX = overflow(ink.x, ink.width, box.x, box.width);
   const int padY = overflow(ink.y, ink.height, box.y, box.height);
   const int width = boxWidth + 2 * padX, height = boxHeight + 2 * padY;
-  // The glyphs' coverage, which becomes the alpha of white pixels.
-  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
-  cairo_t* cr = cairo_create(mask);
+  // White glyphs drawn straight into the texture's pixels; cairo keeps them premultiplied, so each
+  // pixel's colour is then made full white, leaving the coverage in its alpha.
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  cairo_surface_t* target = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                                                CAIRO_FORMAT_ARGB32, width, height, width * 4);
+  cairo_t* cr = cairo_create(target);
   cairo_set_source_rgba(cr, 1, 1, 1, 1);
   layout.Show(cr, padX - box.x, padY - box.y);
   cairo_destroy(cr);
-  cairo_surface_flush(mask);
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  const unsigned char* coverage = cairo_image_surface_get_data(mask);
-  const int stride = cairo_image_surface_get_stride(mask);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t alpha = coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(stride) + static_cast<std::size_t>(x)];
-      pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = (alpha << 24) | 0xFFFFFFu;
-    }
-  }
-  cairo_surface_destroy(mask);
+  cairo_surface_finish(target);
+  cairo_surface_destroy(target);
+  for (std::uint32_t& pixel : pixels) pixel |= 0xFFFFFFu;
   entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
   if (!entry.texture) return entry;
   SDL_UpdateTexture(entry.texture.get(), nullptr, pixels.data(), width * 4);
