@@ -192,6 +192,9 @@ void DeclareSimFlags(CLI::App& cli, SimOptions& o) {
             [&o](const std::string& v) { return TakeNonEmpty(v, o.trace); });
   ValueFlag(cli, "--data-dir", "DIR", "keep the store in DIR (default: in memory, nothing kept)", "a folder",
             [&o](const std::string& v) { return TakeNonEmpty(v, o.dataDir); });
+  cli.add_flag("--rules-only", o.rulesOnly,
+               "play the same matches on the rules alone, without the screens: the same counts, far faster "
+               "(no --trace, no --data-dir)");
   cli.footer("Prints one JSON object with the counts. Exit status: 0 done, 1 the run failed, 2 a bad flag.");
 }
 
@@ -236,7 +239,15 @@ std::optional<SimOptions> ParseSimFlags(const std::vector<std::string>& args, st
   SimOptions o;
   CLI::App cli(kSimAbout, "pisti-sim");
   DeclareSimFlags(cli, o);
-  return Parse(cli, o, args, error);
+  auto parsed = Parse(cli, o, args, error);
+  // The rules alone keep no time and no store: a trace would have no times, and a store's counters
+  // (the win streak) would not be read.
+  if (parsed && parsed->rulesOnly && (parsed->trace || parsed->dataDir)) {
+    error = std::string("--rules-only plays without the screens and without a store: it takes no ") +
+            (parsed->trace ? "--trace" : "--data-dir");
+    return std::nullopt;
+  }
+  return parsed;
 }
 
 std::string GameUsage() {

@@ -38,6 +38,7 @@ struct SimOptions {
   std::string player = "greedy";
   std::optional<std::filesystem::path> trace;
   std::optional<std::filesystem::path> dataDir;
+  bool rulesOnly = false;  // the same matches on the match model alone, without the screens
   bool version = false;
   bool help = false;
 };

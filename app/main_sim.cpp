@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "app/flags.h"
+#include "app/rules_only.h"
 #include "app/simulation.h"
 #include "engine/device.h"
 
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     std::printf("pisti-sim %s\n", engine::AppVersion().c_str());
     return 0;
   }
-  const app::SimResult result = app::Simulate(*options);
+  const app::SimResult result = options->rulesOnly ? app::SimulateRulesOnly(*options) : app::Simulate(*options);
   if (!result.ok) {
     std::fprintf(stderr, "pisti-sim: %s\n", result.error.c_str());
     return 1;

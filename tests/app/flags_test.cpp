@@ -168,6 +168,24 @@ TEST(SimFlags, MatchesIsRequiredButNotForHelpOrVersion) {
   EXPECT_TRUE(version->version);
 }
 
+TEST(SimFlags, RulesOnlyTakesTheMatchFlagsButNoTraceAndNoStore) {
+  std::string error;
+  const auto plain = ParseSimFlags({"--matches", "5"}, error);
+  ASSERT_TRUE(plain) << error;
+  EXPECT_FALSE(plain->rulesOnly);
+  const auto rules = ParseSimFlags({"--rules-only", "--matches", "5", "--seed", "2", "--difficulty", "1",
+                                    "--player", "random", "--length", "101", "--deal", "42"},
+                                   error);
+  ASSERT_TRUE(rules) << error;
+  EXPECT_TRUE(rules->rulesOnly);
+  EXPECT_EQ(rules->player, "random");
+  for (const char* refused : {"--trace", "--data-dir"}) {
+    EXPECT_FALSE(ParseSimFlags({"--rules-only", "--matches", "5", refused, "x"}, error)) << refused;
+    EXPECT_NE(error.find(refused), std::string::npos) << error;
+  }
+  EXPECT_NE(SimUsage().find("--rules-only"), std::string::npos);
+}
+
 TEST(SimFlags, ABadLineIsRefusedAndNamesWhatIsWrong) {
   struct Case {
     const char* line;
