@@ -13,6 +13,7 @@
 #include "engine/headless/headless_backend.h"
 #include "engine/render/sdl_handles.h"
 #include "engine/render/text_cache.h"
+#include "game/tutorial/tutorial_texts.h"
 
 namespace {
 
@@ -82,5 +83,22 @@ BENCHMARK(BM_SettingsLabels)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_MatchLabels(benchmark::State& state) { DrawLabels(state, true); }
 BENCHMARK(BM_MatchLabels)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The tutorial's line breaking, measured and evened out, for every one of its texts in both languages.
+void BM_TutorialLineBreaks(benchmark::State& state) {
+  std::vector<std::string_view> texts;
+  for (const char* label : {"state01", "state02", "state03", "state04", "state05", "state06", "state07", "state08",
+                            "state09", "state10", "state12", "state13", "state16", "state17", "state19", "state19B"}) {
+    if (const game::TutorialText* text = game::FindTutorialText(label)) {
+      texts.push_back(text->turkish);
+      texts.push_back(text->english);
+    }
+  }
+  for (auto _ : state) {
+    for (std::string_view text : texts) benchmark::DoNotOptimize(game::BreakLines(text, {46, true}, 815));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long long>(texts.size()));
+}
+BENCHMARK(BM_TutorialLineBreaks)->Unit(benchmark::kMillisecond);
 
 }  // namespace

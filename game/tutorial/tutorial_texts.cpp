@@ -10,8 +10,8 @@ namespace {
 // Lines are measured at reference pixels but drawn at the window's: a little room keeps the
 // rounding of a smaller size from pushing a line past its box.
 constexpr double kRoomShare = 0.97;
-// Halvings of the box's width when evening out the lines, to well under a pixel.
-constexpr int kBalancingSteps = 12;
+// How close the evened-out box comes to the narrowest one that keeps the lines, in reference pixels.
+constexpr double kBalancingPixels = 2;
 
 constexpr std::array<TutorialText, 16> kTexts = {{
     {"state01", "Deste 52'lik İskambil Destesidir", "Classic Play Deck with 52 Cards"},
@@ -54,10 +54,11 @@ std::string BreakLines(std::string_view text, engine::TextFont font, double widt
   const std::size_t lines = filled.Lines().size();
   if (lines <= 1) return std::string(text);
   // The narrowest box that still takes the text in as many lines evens them out: the lines a full
-  // box would leave with a short last one share the words instead.
+  // box would leave with a short last one share the words instead. No box narrower than an even
+  // share of the text's whole width can do it.
   double fits = width;
-  double tooNarrow = filled.Advance() / static_cast<double>(lines) * 0.5;
-  for (int step = 0; step < kBalancingSteps && fits - tooNarrow > 0.5; ++step) {
+  double tooNarrow = engine::TextLayout(text, font).Advance() / static_cast<double>(lines) - 1;
+  while (fits - tooNarrow > kBalancingPixels) {
     const double middle = (fits + tooNarrow) / 2;
     if (engine::TextLayout(text, font, engine::TextAlign::Left, middle).Lines().size() <= lines) {
       fits = middle;
