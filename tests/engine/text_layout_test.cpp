@@ -32,7 +32,8 @@ TEST(TextLayoutTest, NamesInFourScriptsDrawWithoutMissingGlyphs) {
   for (const auto& c : cases) {
     for (const bool bold : {false, true}) {
       const TextLayout layout(c.name, {44, bold});
-      EXPECT_EQ(layout.UnknownGlyphs(), Shapes() ? 0 : c.missingWithoutFallback) << c.name << " bold " << bold;
+      EXPECT_EQ(layout.UnknownGlyphs(), Shapes() ? 0 : c.missingWithoutFallback)
+          << c.name << " bold " << bold << " (scripts/setup installs a CJK font, fonts-wqy-microhei)";
       EXPECT_GT(layout.Advance(), 0) << c.name;
     }
   }
