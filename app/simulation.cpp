@@ -72,6 +72,14 @@ SimResult Simulate(const SimOptions& options) {
   const auto started = std::chrono::steady_clock::now();
   std::optional<TempFolder> temp;
   if (!options.dataDir) temp.emplace();
+  std::error_code notThere;
+  if (options.dataDir && std::filesystem::exists(*options.dataDir, notThere) &&
+      !std::filesystem::is_directory(*options.dataDir, notThere)) {
+    // Played on a copy in memory, the run's results would be lost without a word.
+    result.ok = false;
+    result.error = "the data folder " + options.dataDir->string() + " is a file, not a folder";
+    return result;
+  }
 
   AppConfig config;
   config.dataDir = options.dataDir.value_or(temp ? temp->Path() : std::filesystem::path{});
@@ -101,11 +109,13 @@ SimResult Simulate(const SimOptions& options) {
   }
 
   engine::Engine& engine = app.GetEngine();
+  // The run's difficulty and length are its own: they never reach the player's settings in the
+  // store, and two simulators on one folder each play their own.
+  engine.Prefs().HoldForRun(game::PlayerPrefs::GAME_DIF, static_cast<long long>(options.difficulty));
+  engine.Prefs().HoldForRun(game::PlayerPrefs::GAME_LENGHT, options.length);
   engine::headless::HeadlessBackend backend(engine);
   app.Begin();
   while (engine.CurrentName() != "Lobby" && engine.Time() < 10) backend.StepFrames(1);
-  app.Context().prefs.SetGameDif(options.difficulty);
-  app.Context().prefs.SetGameLenght(options.length);
   engine.TapNode("PlayButton");
 
   double matchStarted = engine.Time();

@@ -90,7 +90,11 @@ class PreferenceStore {
   int GetCount(std::string_view key) const;
   // "" when the key is missing or does not hold text.
   std::string GetString(std::string_view key) const;
-  bool Has(std::string_view key) const { return values_.find(key) != values_.end(); }
+  bool Has(std::string_view key) const { return Find(key) != nullptr; }
+
+  // A value that holds for this run only: reads of `key` give it, whatever the file holds or the
+  // game writes there; the file is never changed by it (a simulator's own difficulty, say).
+  void HoldForRun(std::string_view key, PreferenceValue value) { heldForRun_.insert_or_assign(std::string(key), std::move(value)); }
 
   // Each of these is its own transaction, durable when it returns.
   void SetInt(std::string_view key, int value) { Commit(PreferenceChanges().SetInt(key, value)); }
@@ -138,7 +142,11 @@ class PreferenceStore {
   int& MemoryUserVersion() { return userVersion_; }
 
  private:
+  // The value reads give for `key`; nullptr when there is none.
+  const PreferenceValue* Find(std::string_view key) const;
+
   Values values_;
+  Values heldForRun_;
   int userVersion_ = 0;
 };
 

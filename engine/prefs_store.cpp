@@ -102,22 +102,26 @@ PreferenceChanges& PreferenceChanges::Append(const PreferenceChanges& other) {
   return *this;
 }
 
-std::optional<int> PreferenceStore::TryGetInt(std::string_view key) const {
+const PreferenceValue* PreferenceStore::Find(std::string_view key) const {
+  if (const auto held = heldForRun_.find(key); held != heldForRun_.end()) return &held->second;
   const auto found = values_.find(key);
-  if (found == values_.end()) return std::nullopt;
-  return ReadableInt(found->second);
+  return found == values_.end() ? nullptr : &found->second;
+}
+
+std::optional<int> PreferenceStore::TryGetInt(std::string_view key) const {
+  const PreferenceValue* value = Find(key);
+  if (value == nullptr) return std::nullopt;
+  return ReadableInt(*value);
 }
 
 int PreferenceStore::GetCount(std::string_view key) const {
-  const auto found = values_.find(key);
-  if (found == values_.end()) return 0;
-  return ReadableCount(found->second).value_or(0);
+  const PreferenceValue* value = Find(key);
+  return value == nullptr ? 0 : ReadableCount(*value).value_or(0);
 }
 
 std::string PreferenceStore::GetString(std::string_view key) const {
-  const auto found = values_.find(key);
-  if (found == values_.end()) return {};
-  const auto* text = std::get_if<std::string>(&found->second);
+  const PreferenceValue* value = Find(key);
+  const auto* text = value != nullptr ? std::get_if<std::string>(value) : nullptr;
   return text == nullptr ? std::string() : *text;
 }
 

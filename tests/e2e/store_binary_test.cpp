@@ -49,10 +49,43 @@ TEST(StoreBinary, TheSimulatorEndsOnlyOnceItsLastResultIsStored) {
   }
 }
 
+TEST(StoreBinary, TheSimulatorPlaysItsOwnDifficultyAndLengthAndLeavesThePlayersAlone) {
+  ScratchDir dir;
+  {
+    // A player's folder: competitive, long matches.
+    auto store = Store(dir);
+    store->SetInt("App Session", 4);
+    store->SetInt("Game Dif", 1);
+    store->SetString("Game Lenght", "101");
+  }
+  const auto run = RunCommand(Sim(dir, 3, 4) + " --difficulty 0 --length 51");
+  ASSERT_EQ(run.status, 0) << run.output;
+  auto store = Store(dir);
+  EXPECT_EQ(store->GetInt("Game Dif"), 1);
+  EXPECT_EQ(store->GetString("Game Lenght"), "101");
+  engine::Log log;
+  const auto played = game::MatchHistory(*store, log).Last(10);
+  ASSERT_EQ(played.size(), 3u);
+  for (const game::MatchRecord& r : played) {
+    EXPECT_EQ(r.difficulty, 0) << "the run's own difficulty";
+    EXPECT_EQ(r.target, 51) << "the run's own length";
+  }
+}
+
+TEST(StoreBinary, TheSimulatorRefusesADataFolderThatIsAFile) {
+  ScratchDir dir;
+  e2e::WriteFile(dir / "data", "not a folder");
+  const auto run = RunCommand(Sim(dir, 1, 1));
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.output.find("is a file, not a folder"), std::string::npos) << run.output;
+  EXPECT_EQ(e2e::ReadFile(dir / "data"), "not a folder");
+}
+
 TEST(StoreBinary, TwoSimulatorsOnOneFolderLoseNoCount) {
   ScratchDir dir;
-  const std::string both = "(" + Sim(dir, 60, 1) + " > " + Quote(dir / "a.json") + " & " + Sim(dir, 60, 2) + " > " +
-                           Quote(dir / "b.json") + "; wait)";
+  // Each plays its own difficulty and length, whatever the other one plays.
+  const std::string both = "(" + Sim(dir, 60, 1) + " --difficulty 0 --length 51 > " + Quote(dir / "a.json") + " & " +
+                           Sim(dir, 60, 2) + " --difficulty 2 --length 101 > " + Quote(dir / "b.json") + "; wait)";
   ASSERT_EQ(RunCommand(both).status, 0);
   const std::string a = e2e::ReadFile(dir / "a.json"), b = e2e::ReadFile(dir / "b.json");
   auto store = Store(dir);
@@ -61,7 +94,15 @@ TEST(StoreBinary, TwoSimulatorsOnOneFolderLoseNoCount) {
   EXPECT_EQ(store->GetInt("Pisti Count"), Field(a, "playerPisti") + Field(b, "playerPisti")) << a << b;
   // Both made the history table at about the same moment; every match of both is in it.
   engine::Log log;
-  EXPECT_EQ(game::MatchHistory(*store, log).Count(), 120u);
+  game::MatchHistory history(*store, log);
+  EXPECT_EQ(history.Count(), 120u);
+  int relaxedStandard = 0, expertLong = 0;
+  for (const game::MatchRecord& r : history.Last(200)) {
+    relaxedStandard += r.difficulty == 0 && r.target == 51 ? 1 : 0;
+    expertLong += r.difficulty == 2 && r.target == 101 ? 1 : 0;
+  }
+  EXPECT_EQ(relaxedStandard, 60);
+  EXPECT_EQ(expertLong, 60);
 }
 
 TEST(StoreBinary, ASecondWindowOnTheSameFolderSaysTheGameIsOpenAndLeavesTheStoreAlone) {
