@@ -155,10 +155,19 @@ void MatchHistory::Open() {
   opened_ = true;
   std::vector<engine::PreferenceRow> present;
   store_.Select("SELECT name FROM pragma_table_info(?1)", {std::string(kTable)}, present);
-  const int version = store_.UserVersion();
-  std::vector<engine::PreferenceRow> any;
-  const bool hasRows = !present.empty() &&
-                       store_.Select("SELECT 1 FROM " + Quoted(kTable) + " LIMIT 1", {}, any) && !any.empty();
+  // The version and whether there are rows, read together: another game on the same folder may
+  // be adding its first row, and the version with it, at this moment.
+  int version = store_.UserVersion();
+  bool hasRows = false;
+  std::vector<engine::PreferenceRow> facts;
+  if (!present.empty() &&
+      store_.Select("SELECT (SELECT user_version FROM pragma_user_version), EXISTS(SELECT 1 FROM " + Quoted(kTable) + ")",
+                    {}, facts) &&
+      !facts.empty() && facts[0].size() == 2) {
+    if (const auto* inFile = std::get_if<long long>(&facts[0][0]))
+      version = std::max(version, static_cast<int>(std::clamp<long long>(*inFile, 0, 1 << 30)));
+    hasRows = facts[0][1] == engine::PreferenceValue(1LL);
+  }
   // Exactly the game's columns, in any order.
   std::vector<std::string> names;
   for (const auto& row : present) {
