@@ -19,7 +19,7 @@ struct GameContext {
   GameContext(engine::Engine& engine, AppState& state, Chance chance = Chance{})
       : engine(engine),
         state(state),
-        prefs(engine.Prefs()),
+        prefs(engine.Prefs(), &engine.GetLog()),
         chance(std::move(chance)),
         history(engine.Prefs(), engine.GetLog()) {}
   engine::Engine& engine;

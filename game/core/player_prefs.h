@@ -3,16 +3,26 @@
 // moment they are needed (from the store's copy in memory). Every setter is durable when it
 // returns; counters grow by increments, so two games on one folder lose nothing.
 
+#include <array>
+#include <set>
 #include <string>
 #include <string_view>
 
+#include "engine/log.h"
 #include "engine/prefs.h"
 
 namespace game {
 
+// The looks the game can draw, first the one a first launch chooses.
+inline constexpr std::array<std::string_view, 2> kDrawableCardStyles{"Classic", "New"};
+inline constexpr std::array<std::string_view, 4> kDrawableCardColors{"Blue", "Red", "Gold", "Black"};
+inline constexpr std::array<std::string_view, 5> kDrawableBoardThemes{"Brown", "Blue", "Red", "Gold", "Black"};
+inline constexpr int kDrawableAvatarCount = 20;  // avatars "1" to "20"
+
 class PlayerPrefs {
  public:
-  explicit PlayerPrefs(engine::PreferenceStore& store) : store_(store) {}
+  // `log`, when given, hears once of each stored look the game cannot draw.
+  explicit PlayerPrefs(engine::PreferenceStore& store, engine::Log* log = nullptr) : store_(store), log_(log) {}
 
   static constexpr std::string_view MASTER_VOLUME = "Master Volume";
   static constexpr std::string_view GAME_LANGUAGE = "Game Language";
@@ -60,17 +70,20 @@ class PlayerPrefs {
   void SetSupport(std::string_view value) { store_.SetString(SUPPORT_US, value); }
   int GetGameDif() const { return store_.GetInt(GAME_DIF); }
   void SetGameDif(int count) { store_.SetInt(GAME_DIF, count); }
-  std::string GetBoardTheme() const { return store_.GetString(BOARD_THEME); }
+  // The looks read as their first-launch value when the store holds one the game cannot draw
+  // (another version's, a hand-edited file) or none; the stored value itself is left alone.
+  std::string GetBoardTheme() const { return Drawable(BOARD_THEME, kDrawableBoardThemes); }
   void SetBoardTheme(std::string_view theme) { store_.SetString(BOARD_THEME, theme); }
+  // An unknown background keeps the table's own colour, so it is read as stored.
   std::string GetGameBg() const { return store_.GetString(GAME_BG); }
   void SetGameBg(std::string_view bg) { store_.SetString(GAME_BG, bg); }
-  std::string GetCardStyle() const { return store_.GetString(CARD_STYLE); }
+  std::string GetCardStyle() const { return Drawable(CARD_STYLE, kDrawableCardStyles); }
   void SetCardStyle(std::string_view style) { store_.SetString(CARD_STYLE, style); }
-  std::string GetCardColor() const { return store_.GetString(CARD_COLOR); }
+  std::string GetCardColor() const { return Drawable(CARD_COLOR, kDrawableCardColors); }
   void SetCardColor(std::string_view color) { store_.SetString(CARD_COLOR, color); }
   std::string GetPlayerName() const { return store_.GetString(PLAYER_NAME); }
   void SetPlayerName(std::string_view name) { store_.SetString(PLAYER_NAME, name); }
-  std::string GetPlayerAvatar() const { return store_.GetString(PLAYER_AVATAR); }
+  std::string GetPlayerAvatar() const;
   void SetPlayerAvatar(std::string_view avatar) { store_.SetString(PLAYER_AVATAR, avatar); }
   int GetPistiCount() const { return store_.GetCount(PISTI_GENERAL); }
   void SetPistiCount(int count) { store_.SetInt(PISTI_GENERAL, count); }
@@ -104,7 +117,22 @@ class PlayerPrefs {
   bool Turkish() const { return GetGameLanguage() == "TR"; }
 
  private:
+  // The stored value under `key` when it is one of `drawable`, else the first of them.
+  template <std::size_t N>
+  std::string Drawable(std::string_view key, const std::array<std::string_view, N>& drawable) const {
+    std::string stored = store_.GetString(key);
+    for (const std::string_view look : drawable) {
+      if (stored == look) return stored;
+    }
+    Undrawable(key, stored, drawable[0]);
+    return std::string(drawable[0]);
+  }
+  // Says once a run for each key and value that the game draws `instead`.
+  void Undrawable(std::string_view key, const std::string& stored, std::string_view instead) const;
+
   engine::PreferenceStore& store_;
+  engine::Log* log_;
+  mutable std::set<std::string, std::less<>> reported_;  // key and a digest of the value
 };
 
 }  // namespace game

@@ -79,7 +79,8 @@ std::vector<OptionCase> OptionCases() {
         {"Gold", "Altın", "Gold", kIcons + "GoldBack"},
         {"Black", "Siyah", "Black", kIcons + "BlackBack"},
         {"Blue", "Mavi", "Blue", kIcons + "BlueBack"}}},
-      {"cardColor", "Card Color", "Green", {{"Green", std::nullopt, "Green", kIcons + "GreenBack"}}},
+      // A back the game cannot draw reads as the first one, and the cycle goes on from there.
+      {"cardColor", "Card Color", "Green", {{"Red", "Kırmızı", "Red", kIcons + "RedBack"}}},
       {"backgroundColor", "Game Bg", "Green",
        {{"Blue", "Mavi", "Blue", kIcons + "BgBlue"},
         {"Red", "Kırmızı", "Red", kIcons + "BgRed"},
@@ -93,7 +94,7 @@ std::vector<OptionCase> OptionCases() {
         {"Gold", "Altın", "Gold", kIcons + "BoardGold"},
         {"Black", "Siyah", "Black", kIcons + "BoardBlack"},
         {"Brown", "Kahverengi", "Brown", kIcons + "BoardBrown"}}},
-      {"boardColor", "Board Theme", "Teal", {{"Teal", std::nullopt, "Teal", kIcons + "BoardTeal"}}},
+      {"boardColor", "Board Theme", "Teal", {{"Blue", "Mavi", "Blue", kIcons + "BoardBlue"}}},
       {"soundButton", "Master Volume", "1",
        {{"0", {}, {}, "Images/SmallSetting/SmallSettingSoundOff"},
         {"1", {}, {}, "Images/SmallSetting/SmallSettingSoundOn"}}},
@@ -358,7 +359,9 @@ TEST_F(SettingsTest, AStoredAvatarNamesAtMostOneCell) {
     std::string stored;
     std::vector<std::string> marked;
   };
-  const Case cases[] = {{"1", {"1"}}, {"20", {"20"}}, {"123", {}}, {"007", {}}, {"", {}}, {"21", {}}, {"abc", {}}};
+  // An avatar the game cannot draw reads as the first one, which the grid marks.
+  const Case cases[] = {{"1", {"1"}},   {"20", {"20"}}, {"123", {"1"}}, {"007", {"1"}},
+                        {"", {"1"}},    {"21", {"1"}},  {"abc", {"1"}}, {"-1", {"1"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE("\"" + c.stored + "\"");
     prefs_.SetString("Player Avatar", c.stored);
@@ -368,6 +371,8 @@ TEST_F(SettingsTest, AStoredAvatarNamesAtMostOneCell) {
     EXPECT_EQ(TextOf("AvatarPopup/Header/Title"), "Avatarlar");
     EXPECT_EQ(TextOf("AvatarPopup/ApplyButton/Txt"), "Uygula");
     EXPECT_EQ(MarkedCells(), c.marked);
+    EXPECT_EQ(SpriteOf("playerPicture"), "Images/Avatars/" + c.marked.front()) << "the lobby draws the marked one";
+    EXPECT_EQ(prefs_.GetString("Player Avatar"), c.stored) << "and leaves the stored value alone";
   }
 }
 
