@@ -22,6 +22,7 @@
 #include "game/core/app_state.h"
 #include "game/core/context.h"
 #include "game/model/deal.h"
+#include "game/match/table_invariants.h"
 #include "game/match/turn_rules.h"
 #include "game/screens/screens.h"
 #include "game/services/ads_manager.h"
@@ -193,8 +194,14 @@ class GameScreenFixture : public ::testing::Test, public TraceObserver {
     const int frames = std::max(1, static_cast<int>(seconds * 60 + 0.5));
     for (int i = 0; i < frames; ++i) Frame();
   }
+  // Every frame ends with a sound table: what the table's controllers check of it in debug builds is
+  // checked here after each frame in every build, so the default test run sees a broken table too.
   void Frame() {
     engine_->Step(1.f / 60);
+    if (const std::string problem = TableProblem(state_.deck); !problem.empty() && !tableProblemSeen_) {
+      tableProblemSeen_ = true;  // once: the frames after a broken table would only repeat it
+      ADD_FAILURE() << "the table after the frame at " << engine_->Time() << " s: " << problem;
+    }
     if (onFrame_) onFrame_();
   }
   // Steps until `done` holds; false when `maxSeconds` passed first.
@@ -330,6 +337,7 @@ class GameScreenFixture : public ::testing::Test, public TraceObserver {
   std::unique_ptr<GameContext> context_;
   std::unique_ptr<AdsManager> ads_;
   int dealsEnded_ = 0, matchesEnded_ = 0;
+  bool tableProblemSeen_ = false;
   // Runs after every frame stepped by the fixture.
   std::function<void()> onFrame_;
 };

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "art/catalog.h"
+#include "game/match/table_invariants.h"
 #include "engine/engine.h"
 #include "engine/prefs.h"
 #include "game/core/app_state.h"
@@ -61,9 +62,15 @@ class TutorialFixture : public ::testing::Test {
     Frame();
   }
 
+  // The tutorial's table is checked after every frame, in every build, as its controllers check it
+  // in debug builds.
   void Frame() {
     engine_->Step(1.f / 60);
     if (engine_->CurrentName() != "Tutorial") return;
+    if (const std::string problem = TableProblem(state_.tutorial.table); !problem.empty() && !tableProblemSeen_) {
+      tableProblemSeen_ = true;
+      ADD_FAILURE() << "the tutorial's table after the frame at " << engine_->Time() << " s: " << problem;
+    }
     for (int n = 1; n <= 18; ++n) {
       engine::Node* panel = Panel(n);
       const bool shown = panel && panel->ActiveInHierarchy();
@@ -205,6 +212,7 @@ class TutorialFixture : public ::testing::Test {
   std::uint64_t tutorialSeed_ = 2024;
   std::vector<int> shownPanels_;  // each panel once, in the order it first showed
   int handWhenRulesShown_ = -1;   // cards in the player's hand when the end-of-deck rules showed
+  bool tableProblemSeen_ = false;
 };
 
 }  // namespace game::tutorialtest
