@@ -1,7 +1,6 @@
 #include "game/opponent/bot_manager.h"
 
 #include "game/core/table_model.h"
-#include "game/match/deck_manager.h"
 #include "game/model/rules.h"
 #include "game/opponent/opponent_styles.h"
 
@@ -40,7 +39,7 @@ void BotManager::Queue(const std::string& code) {
   // An empty hand names nothing; and the bot names a card only on its own turn, so a card forced
   // by the countdown's watchdog meanwhile is not followed by a second one.
   if (code.empty() || State().turn.playerTurn != "2") return;
-  Get<DeckManager>().CardOrderCheck("O-" + code);
+  namesCard(code);
 }
 
 }  // namespace game

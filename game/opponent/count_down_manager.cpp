@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/match/deck_manager.h"
 #include "game/opponent/bot_manager.h"
 
 namespace game {
@@ -92,7 +91,7 @@ engine::Routine CountDownManager::BotStillNotPlaying() {
           std::any_of(queue.begin(), queue.end(), [](const std::string& e) { return e.rfind("O-", 0) == 0; });
       const bool tableBusy = State().deck.takenProtection || State().logic.gameEnd;
       if (State().turn.playerTurn == "2" && !hand.empty() && !botQueued && !tableBusy) {
-        Get<DeckManager>().CardOrderCheck("O-" + hand.front());
+        forcesBotCard(hand.front());
       }
       break;
     }

@@ -7,6 +7,7 @@
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "game/core/game_controller.h"
+#include "game/core/signal.h"
 
 namespace game {
 
@@ -26,6 +27,8 @@ class CountDownManager : public GameController {
   engine::Node* opponentIndicatorIn = nullptr;
 
   static constexpr float kIndicatorFadeSeconds = 0.25f;
+  // The watchdog throws the bot's first card for a bot that has not named one in time.
+  Signal<const std::string&> forcesBotCard;
 
  private:
   engine::Routine CountDownPlayer();

@@ -4,7 +4,6 @@
 
 #include "engine/utf8.h"
 #include "game/core/popup.h"
-#include "game/lobby/general_game_settings.h"
 #include "game/profile/player_profile_manager.h"
 
 namespace game {
@@ -64,10 +63,7 @@ engine::Routine AvatarManager::AvatarPopupToggleIE() {
       SetText(shown->Child("ApplyButton/Txt"), Tr("Uygula", "Apply"));
     }
   };
-  // The settings popup beneath shows the chosen avatar again.
-  steps.closing = [this] {
-    if (auto* settings = TryGet<GeneralGameSettings>()) settings->SettingsTranslations();
-  };
+  steps.closing = [this] { closing(); };
   return popup::Toggle(Tw(), avatarBlack, avatarPopup, popup::kLobby, std::move(steps));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/routine.h"
 #include "game/core/context.h"
 #include "game/core/game_controller.h"
+#include "game/core/signal.h"
 
 namespace game {
 
@@ -54,9 +55,11 @@ class AvatarManager : public GameController {
   Avatars& AddCell(engine::Node& cell);
   const std::vector<std::unique_ptr<Avatars>>& Cells() const { return cells_; }
 
-  // Opens the popup, or closes it (refreshing the settings popup) when it is open.
+  // Opens the popup, or closes it when it is open.
   void AvatarPopupToggle();
   engine::Routine AvatarPopupToggleIE();
+  // The popup begins to close; the settings popup beneath shows the chosen avatar again.
+  Signal<> closing;
 
   engine::Node* avatarPopup = nullptr;
   engine::Node* avatarBlack = nullptr;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/utf8.h"
-#include "game/lobby/landing_page_manager.h"
 
 namespace game {
 
@@ -53,12 +52,11 @@ engine::Routine LevelManager::ForLevelAnimation() {
   co_await engine::Wait{kCheckDelaySeconds};
   const int level = Recalculate().currentLevel;
   const bool due = level > State().stats.lastLevel && level >= kFirstCelebratedLevel && level <= kLastCelebratedLevel;
-  LandingPageManager* landing = TryGet<LandingPageManager>();
-  if (!due || !landing) {
+  if (!due || !levelReached.Heard()) {
     State().lobby.levelPassed = true;
     co_return;
   }
-  StartRoutine(landing->LevelUpToggle(level));
+  levelReached(level);
   State().level.previousLevel = level;
   Prefs().SetLastLevel(level);
 }

@@ -7,6 +7,7 @@
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "game/core/game_controller.h"
+#include "game/core/signal.h"
 #include "game/profile/levels.h"
 
 namespace game {
@@ -19,9 +20,10 @@ class LevelManager : public GameController {
   void CalculateUserLevel();
   // Animates the bar to d / 10 for the whole number d in `fillRate`; anything else counts as 0.
   void FillLevelBar(std::string_view fillRate);
-  // Waits a moment, then opens the level-up popup for a level not celebrated yet, or lets the
-  // lobby's popup order go on at once.
+  // Waits a moment, then tells `levelReached` of a level not celebrated yet (the lobby opens its
+  // level-up popup), or lets the lobby's popup order go on at once when nobody listens.
   engine::Routine ForLevelAnimation();
+  Signal<int> levelReached;
 
   int pistiCount = 0;
   int winCount = 0;

@@ -93,6 +93,14 @@ void AddMatch(engine::Screen& screen, GameContext& context, const TableNodes& t)
   deck.deckObject = t.deck;
 }
 
+// The bot's cards, named by it or forced by the countdown's watchdog, join the throw queue.
+void ConnectBot(engine::Screen& screen) {
+  DeckManager& deck = screen.Get<DeckManager>();
+  const auto queue = [&deck](const std::string& code) { deck.CardOrderCheck("O-" + code); };
+  screen.Get<BotManager>().namesCard.Listen(queue);
+  screen.Get<CountDownManager>().forcesBotCard.Listen(queue);
+}
+
 }  // namespace
 
 void BuildGameScreen(engine::Screen& screen, GameContext& context) {
@@ -114,6 +122,7 @@ void BuildGameScreen(engine::Screen& screen, GameContext& context) {
   screen.Add<ReviewController>(context);
   AddMatch(screen, context, table);
   AddTableKeys(screen, context, context.state.deck);
+  ConnectBot(screen);
 }
 
 }  // namespace game

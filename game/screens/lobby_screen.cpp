@@ -38,6 +38,9 @@ void BuildLobbyScreen(engine::Screen& screen, GameContext& context) {
   lobby_ui::BuildTutorialOffer(engine, root, landing);
   lobby_ui::BuildLevelUpPopup(engine, root, landing);
   AddLobbyKeys(screen, context);
+
+  avatars.closing.Listen([&settings] { settings.SettingsTranslations(); });
+  level.levelReached.Listen([&screen, &landing](int reached) { screen.StartRoutine(landing.LevelUpToggle(reached)); });
 }
 
 }  // namespace game
