@@ -1,6 +1,6 @@
 #include "app/screen_art.h"
 
-#include "game/match/table_looks.h"
+#include "game/table/table_looks.h"
 #include "game/profile/player_profile_manager.h"
 
 namespace app {

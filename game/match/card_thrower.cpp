@@ -5,7 +5,7 @@
 #include "engine/invariant.h"
 #include "game/core/sound_manager.h"
 #include "game/match/capture_flow.h"
-#include "game/match/table_looks.h"
+#include "game/table/table_looks.h"
 #include "game/model/rules.h"
 #include "game/match/score_manager.h"
 #include "game/match/table_deck.h"

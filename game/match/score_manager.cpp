@@ -1,7 +1,7 @@
 #include "game/match/score_manager.h"
 
 #include "game/model/card_code.h"
-#include "game/match/table_looks.h"
+#include "game/table/table_looks.h"
 #include "game/model/rules.h"
 #include "game/table/table_layout.h"
 

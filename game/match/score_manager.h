@@ -7,7 +7,7 @@
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "game/core/game_controller.h"
-#include "game/match/table_looks.h"
+#include "game/table/table_looks.h"
 #include "game/model/rules.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "engine/invariant.h"
 #include "game/model/deal.h"
-#include "game/match/table_looks.h"
+#include "game/table/table_looks.h"
 #include "game/match/table_invariants.h"
 #include "game/table/table_layout.h"
 

@@ -71,7 +71,7 @@ void AddDeckEnd(engine::Screen& screen, GameContext& context, const DeckEndPopup
 
 void AddEffects(engine::Screen& screen, GameContext& context, const TableNodes& t, const ThreeCardOverlayNodes& o) {
   auto& align = screen.Add<AlignmentManager>(context);
-  WireLayout(align, t);
+  WireLayout(screen, align, t);
   align.deckCountText = t.deckCountText;
   AddCaptureEffects(screen, context, t, o);
 }

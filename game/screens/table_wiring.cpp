@@ -26,7 +26,10 @@ void WireTakenStacks(CaptureFlow& logic, const TableNodes& t) {
   logic.opponentTakenCards = t.opponentTakenCards;
 }
 
-void WireLayout(TableLayout& layout, const TableNodes& t) {
+void WireLayout(engine::Screen& screen, TableLayout& layout, const TableNodes& t) {
+  ScoreManager& score = screen.Get<ScoreManager>();
+  layout.faceDownLaid.Listen([&score](const engine::Node& card) { score.FirstThreeCardsValue(card); });
+  layout.faceUpLaid.Listen([&score](const std::string& code) { score.ScoreValueControl(code); });
   layout.playerContainer = t.playerContainer;
   layout.opponentContainer = t.opponentContainer;
   layout.middleContainer = t.middleContainer;

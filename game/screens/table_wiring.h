@@ -16,8 +16,8 @@ void AddScore(engine::Screen& screen, GameContext& context, const TableNodes& t)
 void AddCaptureEffects(engine::Screen& screen, GameContext& context, const TableNodes& t, const ThreeCardOverlayNodes& o);
 // The stacks a table's captures fly to.
 void WireTakenStacks(CaptureFlow& logic, const TableNodes& t);
-// The anchors of a table's hands, middle and deck.
-void WireLayout(TableLayout& layout, const TableNodes& t);
+// The anchors of a table's hands, middle and deck; the middle it lays is booked by the screen's scoring.
+void WireLayout(engine::Screen& screen, TableLayout& layout, const TableNodes& t);
 
 // The turn indicators of either table's countdown.
 template <class CountDown>

@@ -36,7 +36,7 @@ void AddTableControllers(engine::Screen& screen, GameContext& context, const gam
   game_screen::WireIndicators(screen.Add<CountDownManagerTutorial>(context), t);
   screen.Add<CardTutorial>(context);
   game_screen::WireTakenStacks(screen.Add<GameLogicTutorial>(context), t);
-  game_screen::WireLayout(screen.Add<AlignmentManagerTutorial>(context), t);
+  game_screen::WireLayout(screen, screen.Add<AlignmentManagerTutorial>(context), t);
 }
 
 void AddWinPopup(engine::Screen& screen, GameContext& context, const TutorialWinPopup& w) {

@@ -4,9 +4,7 @@
 #include <string>
 
 #include "game/core/sound_manager.h"
-#include "game/match/table_looks.h"
-#include "game/match/score_manager.h"
-#include "game/match/table_deck.h"
+#include "game/table/table_looks.h"
 
 namespace game {
 
@@ -98,17 +96,16 @@ void TableLayout::AlignTheCards() {
     }
     // The three face-down cards are booked for their taker and for the viewer; the face-up one
     // counts in the middle at once.
-    ScoreManager& scores = Get<ScoreManager>();
     std::string* faceDown[] = {&State().threeCard.firstCard, &State().threeCard.secondCard,
                                &State().threeCard.thirdCard};
     for (std::size_t i = 0; i < kFaceDown && i < table.cardsInMiddle.size(); ++i) {
       if (engine::Node* card = table.cardsInMiddle[i].get()) {
-        scores.FirstThreeCardsValue(*card);
+        faceDownLaid(*card);
         *faceDown[i] = card->Name();
       }
     }
     if (table.cardsInMiddle.size() > kFaceDown && table.cardsInMiddle[kFaceDown]) {
-      scores.ScoreValueControl(table.cardsInMiddle[kFaceDown]->Name());
+      faceUpLaid(table.cardsInMiddle[kFaceDown]->Name());
       State().sight.faceUpMiddle = table.cardsInMiddle[kFaceDown]->Name();
     }
     table.firstTurn = false;

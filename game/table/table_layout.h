@@ -6,8 +6,9 @@
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "engine/tween.h"
+#include "game/core/app_state.h"
 #include "game/core/game_controller.h"
-#include "game/match/turn_rules.h"
+#include "game/core/signal.h"
 
 namespace game {
 
@@ -39,6 +40,11 @@ class TableLayout : public GameController {
   engine::Node* middleContainer = nullptr;
   engine::Node* deckPlaceHolder = nullptr;
   engine::Node* deckCountPlate = nullptr;
+
+  // The first layout of a deal has laid the middle: each of the three face-down cards is booked for
+  // whoever takes them, and the face-up one counts in the middle at once.
+  Signal<const engine::Node&> faceDownLaid;
+  Signal<const std::string&> faceUpLaid;
 
  protected:
   virtual TableState& Table() const = 0;

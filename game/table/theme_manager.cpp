@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "game/match/table_looks.h"
+#include "game/table/table_looks.h"
 #include "game/profile/player_profile_manager.h"
 
 namespace game {

@@ -1,7 +1,6 @@
 #include "game/table/three_card_manager.h"
 
-#include "game/match/deck_manager.h"
-#include "game/match/table_looks.h"
+#include "game/table/table_looks.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "game/model/card_code.h"
 #include "game/model/deal.h"
-#include "game/match/table_looks.h"
+#include "game/table/table_looks.h"
 #include "game/model/rules.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/match/table_looks.h"
+#include "game/table/table_looks.h"
 
 namespace game {
 
