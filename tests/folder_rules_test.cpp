@@ -1,14 +1,20 @@
-// Which folder may include which. Each layer uses only what lies below it: the engine knows nothing of
-// the art or the game, every game folder builds on game/core, and the screens and the app put it all
-// together. Beside that, the game's controllers reach each other across subsystems where a match needs
-// them to work together (a throw lays out the hands and starts the next countdown, the bot queues its
-// throw with the deck, a capture shows the pişti, the match end opens its popup); those pairs are listed
-// below with what they call. An include along any edge not in the table fails the test.
+// Which folder may include which: the folders stand in layers, and a folder includes only its own
+// files and the folders of lower layers, never one of its own layer or above. There is no list of
+// exceptions: where a lower folder must let a higher one know something (the bot named a card, the
+// match is decided, the player leaves the table), it says so through a signal that the screen
+// builder connects.
+//
+// Where new work goes, read from the layers: a rule of the game (a 2-vs-2 table's seats, an undo of
+// the last throw, a hint) in game/model; a new opponent style as a row of game/opponent's style table;
+// how a table looks and moves in game/table; the order of a match's moments in game/match; a new
+// screen in game/screens.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -18,69 +24,55 @@
 
 namespace {
 
-struct Edge {
-  std::string_view from;
-  std::string_view to;
-  std::string_view why;
+struct Layer {
+  std::string_view folder;
+  int level;  // a folder builds on folders of lower levels; folders of one level stay apart
+  std::string_view holds;
 };
 
-constexpr std::string_view kGameSubsystems[] = {"game/match",   "game/opponent", "game/table",   "game/profile",
-                                                "game/lobby",   "game/tutorial", "game/services"};
-
-constexpr Edge kAllowedEdges[] = {
-    // The engine and its backends.
-    {"engine/render", "engine", "draws the engine's scene with SDL"},
-    {"engine/sdl", "engine", "the window backend of the engine"},
-    {"engine/sdl", "engine/render", "the window draws through the shared scene drawing"},
-    {"engine/headless", "engine", "the headless backend of the engine"},
-    {"engine/headless", "engine/render", "screenshots draw through the shared scene drawing"},
-    {"art", "engine", "paints the sprites the engine asks for"},
-    {"game/core", "engine", "the controller base and the state over the engine"},
-    // Controllers that work together across subsystems.
-    {"game/match", "game/table", "throws lay out hands; captures show the three cards and the pişti; the end opens "
-                                 "the result popup"},
-    {"game/match", "game/opponent", "the match start starts the bot; a throw starts the next countdown"},
-    {"game/match", "game/profile", "the match start counts a match; the deck-end popup shows the profiles"},
-    {"game/match", "game/services", "ads load at the match start and show at a deck end"},
-    {"game/opponent", "game/match", "the bot and the countdown read the table and queue throws with the deck"},
-    {"game/table", "game/match", "the layout reads the deck and books the middle's points"},
-    {"game/table", "game/opponent", "a finished layout starts the countdown"},
-    {"game/table", "game/profile", "the result popups record the statistics and show the profiles"},
-    {"game/table", "game/services", "the result popups show ads and ask for a review"},
-    {"game/profile", "game/lobby", "a new level opens the lobby's level-up popup; a chosen avatar refreshes the "
-                                   "settings"},
-    {"game/lobby", "game/profile", "the lobby and the settings show the statistics, level, profiles and avatars"},
-    {"game/lobby", "game/match", "the settings and the in-game menu show the deal's number"},
-    {"game/lobby", "game/services", "the lobby hides the banner"},
-    {"game/lobby", "game/opponent", "the settings and the statistics name the opponent's styles"},
-    {"game/profile", "game/opponent", "the statistics count per opponent style"},
-    {"game/tutorial", "game/match", "the tutorial's copies of the table controllers share the match's table code"},
-    {"game/tutorial", "game/table", "the tutorial lays out its table and celebrates its win as the match does"},
-    {"game/tutorial", "game/profile", "the tutorial shows the player's profile"},
+// The platform, lowest first. The engine knows no art and no game; its two backends stay apart.
+constexpr Layer kPlatform[] = {
+    {"engine", 0, "the scene, routines, tweens, the store, the random source"},
+    {"engine/render", 1, "drawing the engine's scene"},
+    {"art", 1, "the sprites and sounds, painted and made by code"},
+    {"engine/sdl", 2, "the window backend"},
+    {"engine/headless", 2, "the headless backend and its screenshots"},
 };
 
-// The folders that put everything together may include any folder below them.
-bool AssemblesEverything(std::string_view from, std::string_view to) {
-  if (from == "game/screens") return to.starts_with("game/") || to == "engine";
-  if (from == "app") return to != "bench" && to != "app";
-  if (from == "bench") return to != "bench";
-  return false;
+// The game, lowest first. Every game folder builds on the engine's own folder, never on a backend
+// or the art.
+constexpr Layer kGame[] = {
+    {"game/model", 0, "the rules of the match as plain values"},
+    {"game/core", 1, "the controller base, the state that outlives screens, preferences, history, trace, signals"},
+    {"game/services", 2, "ads, the review prompt and analytics over small service interfaces"},
+    {"game/opponent", 3, "the opponent's styles and their choices, the turn countdown"},
+    {"game/profile", 4, "statistics, levels, profiles and avatars, the recorder of a decided match"},
+    {"game/table", 5, "how the table looks and moves: layout, three cards, pişti effect, result popups"},
+    {"game/match", 6, "the match's moments: throws, captures, scoring, deals, its end"},
+    {"game/lobby", 7, "the lobby, the settings, the in-game menu"},
+    {"game/tutorial", 7, "the scripted tutorial and its copies of the table controllers"},
+    {"game/screens", 8, "the builders of the screens, which connect the controllers' signals"},
+};
+
+std::optional<int> LevelIn(const auto& layers, std::string_view folder) {
+  for (const Layer& layer : layers) {
+    if (layer.folder == folder) return layer.level;
+  }
+  return std::nullopt;
 }
-
-// The match model is the bottom of the game: every folder of the game, the app and the benchmarks
-// build on it, and it builds on nothing of the game, the scene or SDL (see ModelIncludes below).
-bool IsModel(std::string_view folder) { return folder == "game/model"; }
 
 bool Allowed(std::string_view from, std::string_view to) {
   if (from == to) return true;
-  if (IsModel(from)) return to == "engine";
-  if (IsModel(to)) return from.starts_with("game/") || from == "app" || from == "bench";
-  if (AssemblesEverything(from, to)) return true;
-  for (std::string_view subsystem : kGameSubsystems) {
-    if (from == subsystem && (to == "engine" || to == "game/core")) return true;
+  // The programs and the benchmarks put it all together.
+  if (from == "app") return to != "bench";
+  if (from == "bench") return true;
+  if (const auto below = LevelIn(kPlatform, to), above = LevelIn(kPlatform, from); below && above) {
+    return *below < *above;
   }
-  for (const Edge& edge : kAllowedEdges) {
-    if (edge.from == from && edge.to == to) return true;
+  if (const auto above = LevelIn(kGame, from)) {
+    if (to == "engine") return true;
+    const auto below = LevelIn(kGame, to);
+    return below && *below < *above;
   }
   return false;
 }
@@ -142,6 +134,17 @@ TEST(FolderRulesTest, EveryIncludeInTheTreeFollowsAnAllowedEdge) {
   EXPECT_TRUE(wrong.empty()) << "includes along edges the folder table does not allow:\n" << Joined(wrong);
 }
 
+// A folder of the game that has no layer would be left out of the rules.
+TEST(FolderRulesTest, EveryFolderOfTheGameHasItsLayer) {
+  const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path();
+  std::vector<std::string> missing;
+  for (const auto& entry : std::filesystem::directory_iterator(root / "game")) {
+    const std::string folder = "game/" + entry.path().filename().string();
+    if (entry.is_directory() && !LevelIn(kGame, folder)) missing.push_back(folder);
+  }
+  EXPECT_TRUE(missing.empty()) << "folders without a layer:\n" << Joined(missing);
+}
+
 TEST(FolderRulesTest, WrongWayIncludesAreCaughtAndTheLayersBelowAreOpen) {
   struct Case {
     Include include;
@@ -151,14 +154,22 @@ TEST(FolderRulesTest, WrongWayIncludesAreCaughtAndTheLayersBelowAreOpen) {
       {{"engine/log.cpp", "game/core/app_state.h"}, false},               // the engine knows no game
       {{"engine/headless/headless_backend.cpp", "engine/sdl/window_backend.h"}, false},  // backends stay apart
       {{"engine/node.cpp", "art/paint.h"}, false},
+      {{"engine/sdl/window_backend.h", "engine/render/scene_renderer.h"}, true},
+      {{"game/core/context.h", "engine/sdl/window_backend.h"}, false},    // the game sees no backend
+      {{"game/table/theme_manager.cpp", "art/paint.h"}, false},
       {{"game/core/context.h", "game/profile/player_prefs.h"}, false},    // the base uses no subsystem
       {{"game/services/house_ads.cpp", "game/screens/screens.h"}, false},  // nothing below includes a builder
-      {{"game/opponent/bot_choice.cpp", "game/lobby/in_game_settings.h"}, false},
-      {{"game/match/deal.cpp", "app/app.h"}, false},
-      {{"game/match/capture_flow.cpp", "game/table/pisti_animation.h"}, true},  // a listed controller pair
-      {{"game/lobby/in_game_settings.h", "game/core/game_controller.h"}, true},
+      {{"game/match/capture_flow.cpp", "game/table/pisti_animation.h"}, true},  // the match directs the table
+      {{"game/table/table_layout.cpp", "game/match/score_manager.h"}, false},  // and the table calls no match
+      {{"game/match/throw_card_manager.cpp", "game/opponent/count_down_manager.h"}, true},
+      {{"game/opponent/bot_manager.cpp", "game/match/deck_manager.h"}, false},
+      {{"game/lobby/landing_page_manager.cpp", "game/profile/level_manager.h"}, true},
+      {{"game/profile/level_manager.cpp", "game/lobby/landing_page_manager.h"}, false},
+      {{"game/tutorial/card_tutorial.cpp", "game/lobby/in_game_settings.h"}, false},  // one level stays apart
+      {{"game/lobby/in_game_settings.cpp", "game/tutorial/tutorial_manager.h"}, false},
       {{"game/screens/game_screen.cpp", "game/tutorial/card_tutorial.h"}, true},
-      {{"engine/sdl/window_backend.h", "engine/render/scene_renderer.h"}, true},
+      {{"game/lobby/in_game_settings.h", "game/core/game_controller.h"}, true},
+      {{"game/match/deal_manager.cpp", "app/app.h"}, false},
       {{"app/main_pisti.cpp", "engine/sdl/window_backend.h"}, true},
       {{"game/match/table_deck.cpp", "game/model/rules.h"}, true},  // everything builds on the model
       {{"game/core/app_state.h", "game/model/card.h"}, true},
@@ -166,6 +177,7 @@ TEST(FolderRulesTest, WrongWayIncludesAreCaughtAndTheLayersBelowAreOpen) {
       {{"game/model/match.cpp", "game/core/app_state.h"}, false},  // the model builds on no other folder
       {{"game/model/deal.cpp", "game/match/turn_rules.h"}, false},
       {{"engine/random.cpp", "game/model/card.h"}, false},
+      {{"game/newfolder/x.cpp", "game/core/app_state.h"}, false},  // a folder without a layer builds on nothing
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WrongWayIncludes({c.include}).empty(), c.allowed) << c.include.file << " -> " << c.include.include;

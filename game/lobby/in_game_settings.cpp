@@ -4,6 +4,7 @@
 
 #include "game/core/popup.h"
 #include "game/match/game_logic.h"
+#include "game/profile/match_recorder.h"
 
 namespace game {
 
@@ -13,8 +14,8 @@ void InGameSettings::QuestionToggleButton() { StartRoutine(SettingsQuestionToggl
 
 void InGameSettings::QuestionButtonYes() {
   // A match left before its end is kept in the history as left; the counters stay as they are.
-  auto* logic = TryGet<GameLogic>();
-  if (logic && !State().logic.gameEnd) Prefs().Commit(logic->HistoryRow(kResultLeft));
+  auto* recorder = TryGet<MatchRecorder>();
+  if (recorder && !State().logic.gameEnd) recorder->RecordLeft();
   Eng().LoadScreen("Lobby");
 }
 

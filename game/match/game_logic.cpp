@@ -6,7 +6,6 @@
 #include "game/model/rules.h"
 #include "game/services/ad_rules.h"
 #include "game/services/ads_manager.h"
-#include "game/table/end_game_manager.h"
 
 namespace game {
 
@@ -25,22 +24,20 @@ void GameLogic::DeckEnd() {
   const std::string outcome =
       MatchOutcome(score.playerScore, score.opponentScore, MatchTarget(Prefs().GetGameLenght()));
   if (!outcome.empty()) {
-    const bool won = outcome == "won";
-    Ctx().trace.MatchEnd(Now(), won ? "player" : "opponent", score.playerScore, score.opponentScore,
-                         score.playerPistiScore, score.opponentPistiScore);
-    if (auto* endGame = TryGet<EndGameManager>()) {
-      StartRoutine(won ? endGame->GameWonPopup(score.playerScore, score.playerPistiScore, score.opponentScore,
-                                               score.opponentPistiScore)
-                       : endGame->GameLostPopup(score.playerScore, score.playerPistiScore, score.opponentScore,
-                                                score.opponentPistiScore));
-    } else {
-      State().logic.gameEnd = true;
-    }
+    Decide({outcome == "won", score.playerScore, score.playerPistiScore, score.opponentScore,
+            score.opponentPistiScore});
     return;
   }
   Get<DeckManager>().ClearAllCards();
   deckEndOpen_ = true;
   if (auto* deckEnd = TryGet<DeckEndManager>()) StartRoutine(deckEnd->DeckEndPopup());
+}
+
+void GameLogic::Decide(const MatchDecided& result) {
+  Ctx().trace.MatchEnd(Now(), result.playerWon ? "player" : "opponent", result.playerScore, result.opponentScore,
+                       result.playerPisti, result.opponentPisti);
+  State().logic.gameEnd = true;
+  decided(result);
 }
 
 void GameLogic::DealCardsButton() {
@@ -62,11 +59,5 @@ void GameLogic::DealCardsButton() {
 
 void GameLogic::TurnShifter() { PassTurn(State().turn.playerTurn); }
 
-engine::PreferenceChanges GameLogic::HistoryRow(std::string_view result) const {
-  engine::PreferenceChanges row;
-  Ctx().history.Record(
-      RecordOfMatch(State(), result, MatchTarget(Prefs().GetGameLenght()), Prefs().GetGameDif(), Now()), row);
-  return row;
-}
 
 }  // namespace game

@@ -2,6 +2,8 @@
 // GameLogic: the match's capture handling (see CaptureFlow) over the match's table, and what follows
 // a used-up deal: the match's end or the deck-end popup and its "New Deck".
 
+#include "game/core/match_decided.h"
+#include "game/core/signal.h"
 #include "game/match/capture_flow.h"
 
 namespace game {
@@ -11,9 +13,9 @@ class GameLogic : public CaptureFlow {
   explicit GameLogic(GameContext& context);
   // The "New Deck" button of the deck-end popup.
   void DealCardsButton();
-  // The history's row of this match as it stands, with `result` kResultWon, kResultLost or
-  // kResultLeft, to be committed together with the counters the result changes.
-  engine::PreferenceChanges HistoryRow(std::string_view result) const;
+  // Ends the match with `result`: traced, closed to throws, and told to whoever listens to `decided`.
+  void Decide(const MatchDecided& result);
+  Signal<const MatchDecided&> decided;
 
  protected:
   TableState& Table() const override { return State().deck; }

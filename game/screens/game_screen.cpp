@@ -12,6 +12,7 @@
 #include "game/opponent/bot_manager.h"
 #include "game/opponent/count_down_manager.h"
 #include "game/profile/game_stats_manager.h"
+#include "game/profile/match_recorder.h"
 #include "game/profile/player_profile_manager.h"
 #include "game/screens/game_screen_parts.h"
 #include "game/screens/screen_keys.h"
@@ -101,6 +102,20 @@ void ConnectBot(engine::Screen& screen) {
   screen.Get<CountDownManager>().forcesBotCard.Listen(queue);
 }
 
+// The decided match is recorded and shown; its popup asks for a review after a strong win and
+// clears the table when the player leaves it.
+void ConnectMatchEnd(engine::Screen& screen) {
+  GameLogic& logic = screen.Get<GameLogic>();
+  EndGameManager& endGame = screen.Get<EndGameManager>();
+  MatchRecorder& recorder = screen.Get<MatchRecorder>();
+  logic.decided.Listen([&endGame](const MatchDecided& result) { endGame.Decided(result); });
+  logic.decided.Listen([&recorder](const MatchDecided& result) { recorder.Decided(result); });
+  ReviewController& review = screen.Get<ReviewController>();
+  endGame.strongWin.Listen([&screen, &review] { screen.StartRoutine(review.ReviewInAppPopup()); });
+  DeckManager& deck = screen.Get<DeckManager>();
+  endGame.leaving.Listen([&deck] { deck.ClearAllLists(); });
+}
+
 }  // namespace
 
 void BuildGameScreen(engine::Screen& screen, GameContext& context) {
@@ -121,8 +136,10 @@ void BuildGameScreen(engine::Screen& screen, GameContext& context) {
   AddMenu(screen, context, menu);
   screen.Add<ReviewController>(context);
   AddMatch(screen, context, table);
+  screen.Add<MatchRecorder>(context);
   AddTableKeys(screen, context, context.state.deck);
   ConnectBot(screen);
+  ConnectMatchEnd(screen);
 }
 
 }  // namespace game

@@ -5,20 +5,14 @@
 
 #include "game/core/popup.h"
 #include "game/core/sound_manager.h"
-#include "game/match/deck_manager.h"
-#include "game/match/game_logic.h"
-#include "game/profile/game_stats_manager.h"
 #include "game/profile/player_profile_manager.h"
 #include "game/services/ad_rules.h"
 #include "game/services/ads_manager.h"
-#include "game/services/review_controller.h"
 #include "game/table/three_card_manager.h"
 
 namespace game {
 
 namespace {
-// The popup opens a moment after the match is decided.
-constexpr double kOpenDelaySeconds = 0.2;
 // The win title waits for the popup to settle before its pieces pop up.
 constexpr float kWinTitleWaitSeconds = 1.f;
 // A review is asked for after a win with this many pişti or more.
@@ -29,10 +23,13 @@ void ShowNode(engine::Node* node) {
 }
 }  // namespace
 
+void EndGameManager::Decided(const MatchDecided& r) {
+  StartRoutine(r.playerWon ? GameWonPopup(r.playerScore, r.playerPisti, r.opponentScore, r.opponentPisti)
+                           : GameLostPopup(r.playerScore, r.playerPisti, r.opponentScore, r.opponentPisti));
+}
+
 engine::Routine EndGameManager::GameWonPopup(int playerScore, int playerPisti, int opponentScore, int opponentPisti) {
   StartRoutine(WinTitleAnim(GetScreen(), celebration, kWinTitleWaitSeconds));
-  State().logic.gameEnd = true;
-  pending_ = PendingResult{true, playerPisti};
   co_await engine::Wait{kOpenDelaySeconds};
 
   if (auto* threeCards = TryGet<ThreeCardManager>()) threeCards->CloseForPopup();
@@ -46,17 +43,12 @@ engine::Routine EndGameManager::GameWonPopup(int playerScore, int playerPisti, i
   SetText(win.title, Tr("Kazandınız!", "You Won!"));
   FillIn(win, playerScore, playerPisti, opponentScore, opponentPisti);
 
-  RecordPending();
   if (auto* sound = TryGet<SoundManager>()) sound->WinGameSound();
-  if (playerPisti >= kReviewPistiCount) {
-    if (auto* review = TryGet<ReviewController>()) StartRoutine(review->ReviewInAppPopup());
-  }
+  if (playerPisti >= kReviewPistiCount) strongWin();
 }
 
 engine::Routine EndGameManager::GameLostPopup(int playerScore, int playerPisti, int opponentScore, int opponentPisti) {
   if (InterstitialDue(State().logic.endTurnCount) && Ctx().ads) Ctx().ads->ShowAd();
-  State().logic.gameEnd = true;
-  pending_ = PendingResult{false, playerPisti};
   co_await engine::Wait{kOpenDelaySeconds};
 
   if (auto* threeCards = TryGet<ThreeCardManager>()) threeCards->CloseForPopup();
@@ -68,41 +60,17 @@ engine::Routine EndGameManager::GameLostPopup(int playerScore, int playerPisti, 
   SetText(lose.title, Tr("Kaybettiniz :(", "You Lost :("));
   FillIn(lose, playerScore, playerPisti, opponentScore, opponentPisti);
 
-  RecordPending();
   if (auto* sound = TryGet<SoundManager>()) sound->YouLoseSound();
 }
 
-engine::PreferenceChanges EndGameManager::HistoryRow(std::string_view result) const {
-  if (auto* logic = TryGet<GameLogic>()) return logic->HistoryRow(result);
-  return {};
-}
-
-void EndGameManager::RecordPending() {
-  if (!pending_) return;
-  const auto [won, playerPisti] = *std::exchange(pending_, std::nullopt);
-  if (!won) State().stats.winStreak = 0;
-  // The result, the counters, the history's row and "Last Game" reach the store together or not at all.
-  if (auto* stats = TryGet<GameStatsManager>()) {
-    stats->RecordMatchEnd(won, playerPisti, HistoryRow(won ? kResultWon : kResultLost));
-  } else if (won) {
-    Prefs().SetLastGame("done");
-  } else {
-    Prefs().Commit(engine::PreferenceChanges()
-                       .SetInt(PlayerPrefs::WIN_STREAK, 0)
-                       .SetInt(PlayerPrefs::WIN_STREAK_PRE, 0)
-                       .SetString(PlayerPrefs::LAST_GAME, "done"));
-  }
-}
-
-void EndGameManager::Closing() { RecordPending(); }
 
 void EndGameManager::HomeButtonAction() {
-  if (auto* deck = TryGet<DeckManager>()) deck->ClearAllLists();
+  leaving();
   Eng().LoadScreen("Lobby");
 }
 
 void EndGameManager::PlayAgainButton() {
-  if (auto* deck = TryGet<DeckManager>()) deck->ClearAllLists();
+  leaving();
   if (auto* profile = TryGet<PlayerProfileManager>()) profile->PickBot();
   Eng().LoadScreen("Game");
 }

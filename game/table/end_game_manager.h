@@ -1,12 +1,12 @@
 #pragma once
-// EndGameManager: the win or loss popup that ends a match, records the result and leads home or
-// to another match. The tutorial's win popup shares the celebration (crowns, bursts, fireworks).
-
-#include <optional>
+// EndGameManager: the win or loss popup that ends a match and leads home or to another match. The
+// tutorial's win popup shares the celebration (crowns, bursts, fireworks).
 
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "game/core/game_controller.h"
+#include "game/core/match_decided.h"
+#include "game/core/signal.h"
 
 namespace game {
 
@@ -60,26 +60,23 @@ struct EndGamePopupNodes {
 class EndGameManager : public GameController, public EndGamePopupNodes {
  public:
   using GameController::GameController;
+  // The listener of the match's "decided": the win or the loss popup.
+  void Decided(const MatchDecided& result);
   engine::Routine GameWonPopup(int playerScore, int playerPisti, int opponentScore, int opponentPisti);
   engine::Routine GameLostPopup(int playerScore, int playerPisti, int opponentScore, int opponentPisti);
   void HomeButtonAction();
   // ReplayButton: another match with this match's number, so the same deals come again.
   void ReplayButton();
   void PlayAgainButton();
-  // Closed between the match's end and its popup, the result is still recorded.
-  void Closing() override;
+  // The player leaves the finished table, for the lobby or another match.
+  Signal<> leaving;
+  // A won match with this many pişti or more asks for a review.
+  Signal<> strongWin;
+
+  // The popup opens a moment after the match is decided.
+  static constexpr double kOpenDelaySeconds = 0.2;
 
  private:
-  struct PendingResult {
-    bool won;
-    int playerPisti;
-  };
-  // Stores the decided match once: its counters, the streak, its history row and "Last Game", in
-  // one commit.
-  void RecordPending();
-  std::optional<PendingResult> pending_;
-  // The history's row of the match just decided, to be committed with the counters.
-  engine::PreferenceChanges HistoryRow(std::string_view result) const;
   void OpenPopup(engine::Node* popup);
   // Shows the level plates, the names, pictures, levels and results of both sides.
   void FillIn(const ResultPopupNodes& popup, int playerScore, int playerPisti, int opponentScore, int opponentPisti);

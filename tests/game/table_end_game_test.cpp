@@ -1,11 +1,11 @@
-// The win and loss popups on a real Game screen: their texts, what they record, the review
-// prompt after a strong win and the interstitial before a loss.
+// The match decided on a real Game screen: the win and loss popups' texts, what is recorded, the
+// review prompt after a strong win and the interstitial before a loss.
 
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "game/table/end_game_manager.h"
+#include "game/match/game_logic.h"
 #include "tests/game/table_fixture.h"
 
 namespace game::testing {
@@ -13,8 +13,8 @@ namespace {
 
 class EndOfMatch : public TableFixture {
  protected:
-  void Win(int playerPisti) { Start(Get<EndGameManager>().GameWonPopup(58, playerPisti, 51, 1)); }
-  void Lose(int playerPisti) { Start(Get<EndGameManager>().GameLostPopup(44, playerPisti, 53, 2)); }
+  void Win(int playerPisti) { Get<GameLogic>().Decide({true, 58, playerPisti, 51, 1}); }
+  void Lose(int playerPisti) { Get<GameLogic>().Decide({false, 44, playerPisti, 53, 2}); }
 };
 
 TEST_F(EndOfMatch, PopupTextsFollowTheStoredLanguageAndShowBothSidesResults) {
@@ -140,6 +140,25 @@ TEST_F(EndOfMatch, ALossResetsTheStreakInMemoryAndInBothPreferencesAndStillCount
   EXPECT_EQ(prefs_.GetInt("Pisti Count"), 15);
   EXPECT_EQ(prefs_.GetInt("Win Count"), 4);
   EXPECT_EQ(prefs_.GetString("Last Game"), "done");
+}
+
+// The result reaches the store in the frame its popup opens, whichever way the match went.
+TEST_F(EndOfMatch, TheResultIsStoredAsItsPopupOpens) {
+  for (const bool won : {true, false}) {
+    StartMatch();
+    won ? Win(1) : Lose(1);
+    const std::string popup = won ? "endWinPopup" : "endLosePopup";
+    Run(0.15);
+    EXPECT_FALSE(Shown(popup)) << popup;
+    EXPECT_EQ(prefs_.GetString("Last Game"), "started") << popup;
+    Run(1.0 / 60);
+    while (!Shown(popup) && engine_->Time() < 100) {
+      EXPECT_EQ(prefs_.GetString("Last Game"), "started") << popup;
+      Run(1.0 / 60);
+    }
+    EXPECT_TRUE(Shown(popup));
+    EXPECT_EQ(prefs_.GetString("Last Game"), "done") << popup;
+  }
 }
 
 TEST_F(EndOfMatch, HomeLeadsToTheLobbyAndPlayAgainToAFreshMatch) {
