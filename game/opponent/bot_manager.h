@@ -22,7 +22,6 @@ class BotManager : public GameController {
  private:
   engine::Routine BotPlayLogic();
   engine::Routine BotPlayRandomCard();
-  // The bot's seat as its style sees it.
   void Queue(const std::string& code);
 };
 
