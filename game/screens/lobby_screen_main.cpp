@@ -15,8 +15,11 @@ namespace {
 using build::Px;
 
 constexpr engine::Color kStreakShadow{0.36f, 0.05f, 0.02f, 1};
-// Numbers keep to the body of their star and to the flame's disc: three digits shrink to fit.
-constexpr float kStarLabelPx = 92;
+// Numbers keep to the body of their star, clear of its arms and of the bar, and to the flame's
+// disc: three digits shrink to fit.
+constexpr float kStarLabelPx = 72;
+constexpr float kNextStarLabelPx = 64;
+constexpr float kNextStarScale = 0.9f;
 constexpr float kStreakLabelPx = 136;
 constexpr float kStatPlateW = 360;
 
@@ -58,9 +61,9 @@ void BuildLevelWidget(engine::Engine& engine, engine::Node& root, LevelManager& 
   end.SetActive(false);
   level.levelEndBar = &end;
 
-  engine::Node& next = PictureAt(engine, widget, "levelNextContainer", "UI/LevelStar", 372, 0, 0.8f);
+  engine::Node& next = PictureAt(engine, widget, "levelNextContainer", "UI/LevelStar", 380, 0, kNextStarScale);
   level.levelNextContainer = &next;
-  level.levelNext = &ShadowText(next, "levelNext", "2", 40, kWhite, 0, Px(-4), Px(kStarLabelPx));
+  level.levelNext = &ShadowText(next, "levelNext", "2", 40, kWhite, 0, Px(-4), Px(kNextStarLabelPx));
 
   // The current level's star overlaps the start of the bar.
   engine::Node& star = PictureAt(engine, widget, "LevelStar", "UI/LevelStar", -300, 0, 1.05f);

@@ -121,6 +121,7 @@ TEST_F(LobbyLayoutTest, LabelsKeepToTheirBoxesAtReadableSizesAtTheExtremeValues)
     int pisti, wins, streak;
     const char* name;
   } cases[] = {{2147483000, 2147483600, 100, "Abcdülkadir Uzun"},
+               {9979, 0, 7, "WWWWWWWWWWWWWWWW"},  // level 998, the next star at 999
                {4975, 4999, 999, "ĞÜŞİÖÇ Şükrüoğlu"},
                {123456, 999999, 10, "Player"}};
   for (const auto& c : cases) {
@@ -154,6 +155,21 @@ TEST_F(LobbyLayoutTest, LabelsKeepToTheirBoxesAtReadableSizesAtTheExtremeValues)
       const float shown = fit.ShownSize(*label);
       EXPECT_GE(shown, std::max(26.f, 0.6f * label->text->size))
           << l.label << " \"" << label->text->text << "\" shrinks to " << shown << " px";
+    }
+    // A level's number keeps to the body of its star: off the arms, and so off the bar beside it.
+    for (const auto& [number, star] : {std::pair{"levelNow", "LevelStar"}, std::pair{"levelNext", "levelNextContainer"}}) {
+      const engine::Node* label = Find(number);
+      if (!label) continue;
+      const Box starBox = BoxOf(*Find(star));
+      const float halfDrawn = fit.DrawnWidth(*label) / 192 * label->WorldScale().x / 2;
+      const float centre = label->WorldPosition().x;
+      const float body = 0.3f * starBox.Width();
+      EXPECT_LE(halfDrawn, body) << number << " \"" << label->text->text << "\" reaches the star's arms";
+      const engine::Node* bar = Find("LevelBarBg");  // the end bar stands for it past level 999
+      if (!bar) bar = Find("levelEndBar");
+      ASSERT_NE(bar, nullptr);
+      EXPECT_TRUE(centre + halfDrawn < BoxOf(*bar).left || centre - halfDrawn > BoxOf(*bar).right)
+          << number << " runs onto the bar";
     }
   }
 }

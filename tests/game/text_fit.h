@@ -3,6 +3,8 @@
 // until it fits, so a label at an extreme value may keep to its box yet be too small to read. This
 // measures the line in the game's font, as the renderer does, at reference pixels.
 
+#include <algorithm>
+
 #include "engine/node.h"
 #include "engine/text_layout.h"
 
@@ -22,6 +24,16 @@ class TextFit {
     const float box = label.size.x * 192;  // reference pixels of the box
     if (label.size.x <= 0 || static_cast<float>(width) <= box) return text.size;
     return text.size * box / static_cast<float>(width);
+  }
+
+  // How wide the label's line is drawn, in reference pixels before the node's scale: its measured
+  // width, or its box when the line is set smaller to fit.
+  float DrawnWidth(const engine::Node& label) const {
+    const engine::Text& text = *label.text;
+    const double size = static_cast<int>(text.size + 0.5f);
+    const auto width = static_cast<float>(engine::TextLayout(text.text, {size, text.bold}, text.align).Advance());
+    const float box = label.size.x * 192;
+    return label.size.x > 0 ? std::min(width, box) : width;
   }
 };
 
