@@ -17,6 +17,9 @@ constexpr float kColumnX = 1.05f;
 // Rows inside the panel, from its centre.
 constexpr float kAvatarY = 1.95f;
 constexpr float kNameY = 1.1f;
+// A name's box stops short of the panel's inner line and of the other side's name, however wide its
+// letters: the longest name is set smaller instead.
+constexpr float kNameX = 1.0f, kNameW = 1.7f;
 constexpr float kLevelY = 0.5f;
 constexpr float kScoreY = -0.3f;
 constexpr float kPistiY = -1.1f;
@@ -41,7 +44,8 @@ void BuildColumns(engine::Engine& engine, engine::Node& popup, ResultPopupNodes&
     const std::string prefix = std::string(sides[i]) + kind;
     SizedPicture(engine, popup, prefix + "Frame", "UI/AvatarFrame", 250, 250, x, kAvatarY);
     *pictures[i] = &SizedPicture(engine, popup, prefix + "Picture", "Images/Avatars/1", 214, 214, x, kAvatarY);
-    *names[i] = &ShadowText(popup, prefix + "Name", "", 42, kInk, kLightShadow, x, kNameY, 2.f, kOrder);
+    *names[i] = &ShadowText(popup, prefix + "Name", "", 42, kInk, kLightShadow, i == 0 ? -kNameX : kNameX, kNameY, kNameW,
+                            kOrder);
     engine::Node& level = SizedPicture(engine, popup, prefix + "Normal", "UI/ScorePlate", 200, 80, x, kLevelY);
     ShadowText(level, "Txt", "", 36, kWhite, kDarkShadow, 0, 0, 1.f, kOrder);
     level.SetActive(false);  // shown as the popup opens

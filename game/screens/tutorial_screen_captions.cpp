@@ -61,7 +61,7 @@ constexpr CaptionPanel kCaptionPanels[] = {
     {13, true, false, 0, kPromptHandY},
     {14, false, false, 0, kPromptHandY},
     {15, false, false, 0, kPromptHandY},
-    {16, true, true, kPlayerScoreX, kPlayerScoreY - 0.7f},
+    {16, true, true, kPlayerScoreX, kPlayerScoreY - 0.6f},  // its pulse stays on the screen
     {17, true, true, kTouchHandX, kTouchHandY},
 };
 }  // namespace

@@ -1,6 +1,7 @@
 // The tutorial's picture panels: a cream board with its text, a little scene and sample cards. They
-// cover the middle of the table (the third lies over the player's hand, so that its arrow can point
-// at the middle pile), and a touch anywhere moves on once the panel is ready.
+// cover the middle of the table (the third lies over the player's hand, between the middle pile its
+// arrow points at and the player's bar, which it leaves in view), and a touch anywhere moves on once
+// the panel is ready.
 
 #include <cstdio>
 #include <string>
@@ -20,7 +21,8 @@ using game_screen::SizedPicture;
 namespace {
 constexpr float kBoardW = 960;
 constexpr float kCentreY = 0.4f;     // the panels over the middle of the table
-constexpr float kLowY = -3.15f;      // the panel over the player's hand
+constexpr float kLowY = -1.86f;      // the panel over the player's hand
+constexpr float kLowBoardPx = 520;   // from below the middle pile to above the player's bar
 constexpr float kTextPx = 46;
 constexpr float kTextWidthPx = 840;
 constexpr float kIconW = 300, kIconH = 250;
@@ -74,8 +76,10 @@ void DeckPanel(engine::Engine& engine, engine::Node& panel) {
   PointingHand(engine, panel, 2.15f, kCentreY - 1.75f);
 }
 
-// The sample hand of panels 2 and 3: four cards rise from a pile and fan out beside the scene.
-void SampleFan(engine::Engine& engine, engine::Node& panel, const std::array<std::string_view, 4>& codes, float y) {
+// The sample hand of panels 2 and 3: four cards rise from a pile `drop` below and fan out beside the
+// scene.
+void SampleFan(engine::Engine& engine, engine::Node& panel, const std::array<std::string_view, 4>& codes, float y,
+               float drop) {
   engine::Node& cards = build::Group(panel, "Cards");
   engine::Node& places = build::Group(panel, "Pos");
   const float xs[] = {0.45f, 0.9f, 1.35f, 1.8f};
@@ -83,7 +87,7 @@ void SampleFan(engine::Engine& engine, engine::Node& panel, const std::array<std
   for (int i = 0; i < 4; ++i) {
     const std::string name = TwoDigits(i + 1);
     build::Group(places, name, xs[i], y + lift[i]);
-    SampleCard(engine, cards, name, codes[static_cast<std::size_t>(i)], 140, 1.1f, y - 0.9f);
+    SampleCard(engine, cards, name, codes[static_cast<std::size_t>(i)], 140, 1.1f, y - drop);
   }
 }
 
@@ -94,7 +98,7 @@ void DealPanel(engine::Engine& engine, engine::Node& panel) {
   Board(engine, panel, kCentreY, 780);
   PanelText(panel, "Txt", "", 0, kCentreY + kTextRise, kTextPx, kTextWidthPx);
   Icon(engine, panel, "UI/Tutorial/Deal", -1.2f, kCentreY - 0.4f, 1.1f);
-  SampleFan(engine, panel, {"D10", "H04", "C11", "S12"}, kCentreY - 0.4f);
+  SampleFan(engine, panel, {"D10", "H04", "C11", "S12"}, kCentreY - 0.4f, 0.9f);
   Arrow(engine, panel, 1, -1.5f, top - 0.1f, 0);
   Arrow(engine, panel, 2, -1.5f, bottom + 0.1f, 0);
   PointingHand(engine, panel, 2.0f, bottom + 0.05f);
@@ -102,13 +106,15 @@ void DealPanel(engine::Engine& engine, engine::Node& panel) {
 
 // "Four cards go to the middle": over the player's hand, with the arrow up at the middle pile.
 void MiddlePanel(engine::Engine& engine, engine::Node& panel) {
-  const float top = kLowY + Px(700) / 2;
-  Board(engine, panel, kLowY, 700);
-  PanelText(panel, "Txt", "", 0, top - 0.8f, kTextPx, kTextWidthPx);
-  Icon(engine, panel, "UI/Tutorial/Middle", -1.2f, kLowY - 0.35f, 1.1f);
-  SampleFan(engine, panel, {"", "", "", "D03"}, kLowY - 0.35f);
-  Arrow(engine, panel, 1, 0, top + 0.05f, 0);
-  PointingHand(engine, panel, 2.05f, kLowY - 1.05f);
+  const float top = kLowY + Px(kLowBoardPx) / 2;
+  Board(engine, panel, kLowY, kLowBoardPx);
+  PanelText(panel, "Txt", "", 0, top - 0.55f, kTextPx, kTextWidthPx);
+  // The scene and the cards keep to the board: the cards rise from the board's own floor.
+  Icon(engine, panel, "UI/Tutorial/Middle", -1.2f, kLowY - 0.45f, 0.8f);
+  SampleFan(engine, panel, {"", "", "", "D03"}, kLowY - 0.45f, 0.25f);
+  // The arrow stands on the board's top edge, clear of its text, and points into the middle pile.
+  Arrow(engine, panel, 1, 0, top + 0.42f, 0);
+  PointingHand(engine, panel, 2.05f, kLowY - 0.62f);
 }
 
 // "Only these cards are worth points": the four scoring cards slide in from the left.

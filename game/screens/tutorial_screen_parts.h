@@ -19,8 +19,9 @@ namespace game::tutorial_screen {
 inline constexpr int kPanelOrder = 25;
 inline constexpr int kWinOrder = 50;
 
-// Where captions come to rest: over the opponent's hand, the one part of the table no step needs.
-inline constexpr float kCaptionRestY = 3.05f;
+// Where captions come to rest: over the opponent's hand, the one part of the table no step needs,
+// low enough to leave the table's menu button in the corner above them free.
+inline constexpr float kCaptionRestY = 2.66f;
 
 // The panels "state01" … "state18", built inactive. `onTouch(n)` is what the button of panel n
 // does, for the panels that wait for a touch.

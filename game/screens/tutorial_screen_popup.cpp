@@ -24,6 +24,8 @@ constexpr float kColumnX = 1.05f;
 // Rows inside the panel, from its centre.
 constexpr float kAvatarY = 1.95f;
 constexpr float kNameY = 1.05f;
+// A name's box stops short of the panel's inner line and of the other name, as on the match's popups.
+constexpr float kNameX = 1.0f, kNameW = 1.7f;
 constexpr float kSubY = 0.55f;
 constexpr float kScoreY = -0.4f;
 constexpr float kPistiY = -1.3f;
@@ -62,8 +64,9 @@ void Columns(engine::Engine& engine, engine::Node& popup, TutorialWinPopup& n) {
     const std::string side = sides[i];
     SizedPicture(engine, popup, side + "WinFrame", "UI/AvatarFrame", 250, 250, x, kAvatarY);
     *pictures[i] = &SizedPicture(engine, popup, side + "WinPicture", "Images/Avatars/1", 214, 214, x, kAvatarY);
-    *names[i] = &ShadowText(popup, side + "WinName", "", 42, kInk, kLightShadow, x, kNameY, 2.f, kWinOrder);
-    *subs[i] = &ShadowText(popup, side + "SubTxt", "", 34, kSubColor, kLightShadow, x, kSubY, 2.f, kWinOrder);
+    const float nameX = i == 0 ? -kNameX : kNameX;
+    *names[i] = &ShadowText(popup, side + "WinName", "", 42, kInk, kLightShadow, nameX, kNameY, kNameW, kWinOrder);
+    *subs[i] = &ShadowText(popup, side + "SubTxt", "", 34, kSubColor, kLightShadow, nameX, kSubY, kNameW, kWinOrder);
     engine::Node& plate = SizedPicture(engine, popup, side + "WinScorePlate", "UI/MiddlePlate", 260, 150, x, kScoreY);
     *scores[i] = &ShadowText(plate, side + "WinScore", "0", 72, kWhite, kDarkShadow, 0, 0, 1.3f, kWinOrder);
     SizedPicture(engine, popup, side + "WinPistiIcon", "UI/PistiIcon", 90, 90, x - 0.3f, kPistiY);

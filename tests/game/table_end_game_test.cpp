@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/match/game_logic.h"
+#include "tests/game/scene_boxes.h"
 #include "tests/game/table_fixture.h"
 
 namespace game::testing {
@@ -55,6 +56,37 @@ TEST_F(EndOfMatch, PopupTextsFollowTheStoredLanguageAndShowBothSidesResults) {
     EXPECT_EQ(ShadowedTextOf("opponent" + kind + "Score"), c.won ? "51" : "53") << trace;
     EXPECT_EQ(ShadowedTextOf("player" + kind + "PistiScore"), "2") << trace;
     EXPECT_EQ(ShadowedTextOf("opponent" + kind + "PistiScore"), c.won ? "1" : "2") << trace;
+  }
+}
+
+// The longest names a player may type, in the widest capitals, and the highest levels keep inside
+// the panel's inner line and apart from each other on both popups.
+TEST_F(EndOfMatch, TheLongestNamesAndLevelsKeepInsideThePanel) {
+  for (const bool won : {true, false}) {
+    for (const char* name : {"WWWWWWWWWWWWWWWW", "ĞÜŞİÖÇ MMMMMMMMM"}) {
+      SCOPED_TRACE(std::string(won ? "win " : "loss ") + name);
+      StartMatch();
+      state_.profile.playerName = name;
+      state_.profile.opponentName = "Çağlayan";
+      state_.profile.playerRank = state_.profile.opponentRank = "999";
+      won ? Win(2) : Lose(2);
+      Run(2.5);
+      const std::string kind = won ? "Win" : "Lose";
+      // The panel's cream body lies inside its painted frame, as in every large panel of the game.
+      const testing::Box panel = testing::BoxOf(*Find(kind + "Panel"));
+      const float inset = 0.06f * panel.Width();
+      const testing::Box body{panel.left + inset, panel.right - inset, panel.bottom, panel.top};
+      for (const std::string side : {"player", "opponent"}) {
+        const engine::Node* label = Find(side + kind + "Name");
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(testing::Inside(testing::BoxOf(*label), body)) << side << " " << testing::BoxOf(*label);
+        EXPECT_EQ(ShadowedTextOf(side + kind + "Normal/Txt"), "Lvl 999");
+        EXPECT_TRUE(testing::Inside(testing::BoxOf(*Find(side + kind + "Normal/Txt")),
+                                    testing::BoxOf(*Find(side + kind + "Normal"))));
+      }
+      EXPECT_FALSE(testing::Overlap(testing::BoxOf(*Find("player" + kind + "Name")),
+                                    testing::BoxOf(*Find("opponent" + kind + "Name"))));
+    }
   }
 }
 
