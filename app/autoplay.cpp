@@ -84,7 +84,7 @@ engine::Routine Autoplayer::Play() {
     }
     if (state_.logic.gameEnd || threeCardsShown) continue;
     if (!game::PlayerMayThrowNow(state_)) continue;
-    const int target = game::MatchTarget(game::PlayerPrefs(engine_.Prefs()).GetGameLenght());
+    const int target = state_.matchNumber.played.target;
     const auto card = AutoplayChoice(policy_, game::TableAsModel(state_, target), state_.stats.winStreak, pistiChances_,
                                      random_);
     if (!card) continue;

@@ -170,12 +170,23 @@ struct TutorialState {
   std::string opponentAvatar = "4";
 };
 
+// How a match is played: its opponent's difficulty and the points it is played to.
+struct PlayedSettings {
+  int difficulty = 0;
+  int target = 51;
+  bool operator==(const PlayedSettings&) const = default;
+};
+
 // DeckManager: the number of the match on the table, and the number the next match is to replay
-// (the replay buttons, `--deal`); without one the next match takes a fresh number.
+// (the replay buttons, `--deal`); without one the next match takes a fresh number. A replay also
+// plays as the match it replays did: the table's settings come from `replay` instead of the
+// player's settings, once.
 struct MatchNumberState {
   MatchNumber current = 0;
   std::optional<MatchNumber> next;
   double startedAt = 0;  // game time of the match start, for the history's length of a match
+  PlayedSettings played;                // the table's, fixed when it starts
+  std::optional<PlayedSettings> replay;  // for the next match start
 };
 
 struct AppState {

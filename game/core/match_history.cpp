@@ -1,6 +1,7 @@
 #include "game/core/match_history.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ctime>
 #include <optional>
 #include <variant>
@@ -18,7 +19,12 @@ constexpr long long kLongestMatch = 100000000;  // seconds
 constexpr long long kLongestTarget = 100000;
 
 enum Column { kEndedAt, kNumber, kTarget, kDifficulty, kPlayerScore, kOpponentScore, kPlayerPisti,
-              kOpponentPisti, kDeals, kResult, kSeconds, kColumnCount };
+              kOpponentPisti, kDeals, kResult, kSeconds, kOpponentName, kOpponentAvatar, kOpponentRank,
+              kColumnCount };
+// The columns every readable row has; the opponent's came later and may be missing or empty.
+constexpr std::size_t kFirstColumns = kOpponentName;
+constexpr long long kHighestRank = 999;
+constexpr std::size_t kLongestOpponentName = 64;  // bytes
 
 // The whole numbers a readable row holds, and their bounds; the database applies the same ones.
 struct Bound {
@@ -82,7 +88,8 @@ long long IntegerAt(const std::vector<engine::PreferenceRow>& rows, std::size_t 
 const std::vector<std::string>& MatchColumns() {
   static const std::vector<std::string> kColumns{"ended_at",       "match_number",   "target",        "difficulty",
                                                  "player_score",   "opponent_score", "player_pisti",  "opponent_pisti",
-                                                 "deals",          "result",         "seconds"};
+                                                 "deals",          "result",         "seconds",
+                                                 "opponent_name",  "opponent_avatar", "opponent_rank"};
   return kColumns;
 }
 
@@ -99,11 +106,16 @@ engine::PreferenceRow ToRow(const MatchRecord& r) {
   row[kDeals] = static_cast<long long>(r.deals);
   row[kResult] = r.result;
   row[kSeconds] = static_cast<long long>(r.seconds);
+  if (r.HasOpponent()) {
+    row[kOpponentName] = r.opponentName;
+    row[kOpponentAvatar] = r.opponentAvatar;
+    row[kOpponentRank] = static_cast<long long>(r.opponentRank);
+  }
   return row;
 }
 
 std::optional<MatchRecord> FromRow(const engine::PreferenceRow& row) {
-  if (row.size() < kColumnCount) return std::nullopt;
+  if (row.size() < kFirstColumns) return std::nullopt;
   const auto endedAt = Whole(row[kEndedAt], 0, kLatestTime);
   const auto number = Whole(row[kNumber], 0, kMatchNumberCount - 1);
   const auto target = Whole(row[kTarget], 1, kLongestTarget);
@@ -131,6 +143,19 @@ std::optional<MatchRecord> FromRow(const engine::PreferenceRow& row) {
   r.deals = static_cast<int>(*deals);
   r.result = *result;
   r.seconds = static_cast<int>(*seconds);
+  // The opponent counts only whole: a name, an avatar number and a level, or nothing.
+  if (row.size() >= kColumnCount) {
+    const auto* name = std::get_if<std::string>(&row[kOpponentName]);
+    const auto* avatar = std::get_if<std::string>(&row[kOpponentAvatar]);
+    const auto rank = Whole(row[kOpponentRank], 1, kHighestRank);
+    const bool avatarNumber = avatar && !avatar->empty() && avatar->size() <= 2 &&
+                              avatar->find_first_not_of("0123456789") == std::string::npos;
+    if (name && !name->empty() && name->size() <= kLongestOpponentName && avatarNumber && rank) {
+      r.opponentName = *name;
+      r.opponentAvatar = *avatar;
+      r.opponentRank = static_cast<int>(*rank);
+    }
+  }
   return r;
 }
 
@@ -147,6 +172,13 @@ MatchRecord RecordOfMatch(const AppState& state, std::string_view result, int ta
   r.deals = state.logic.endTurnCount + 1;
   r.result = std::string(result);
   r.seconds = static_cast<int>(std::max(0.0, gameTime - state.matchNumber.startedAt));
+  r.opponentName = state.profile.opponentName;
+  r.opponentAvatar = state.profile.opponentAvatar;
+  // The level as the player bars show it, a plain decimal number.
+  const std::string& rank = state.profile.opponentRank;
+  int level = 0;
+  const auto [end, problem] = std::from_chars(rank.data(), rank.data() + rank.size(), level);
+  r.opponentRank = problem == std::errc() && end == rank.data() + rank.size() ? level : 0;
   return r;
 }
 

@@ -42,7 +42,12 @@ struct MatchRecord {
   int deals = 1;        // deals begun, the last one included
   std::string result;   // kResultWon, kResultLost or kResultLeft
   int seconds = 0;      // game time from the first deal to the end
+  // Who the opponent was, so that a replay meets them again; empty in rows kept before the game
+  // kept it.
+  std::string opponentName, opponentAvatar;
+  int opponentRank = 0;
 
+  bool HasOpponent() const { return !opponentName.empty(); }
   bool Decided() const { return result != kResultLeft; }
   bool Won() const { return result == kResultWon; }
   bool operator==(const MatchRecord&) const = default;
@@ -69,7 +74,8 @@ using HistorySummary = std::array<DifficultySummary, kDifficultyCount>;
 class MatchHistory {
  public:
   static constexpr std::string_view kTable = "matches";
-  static constexpr int kSchemaVersion = 1;
+  // 2 added the opponent's name, avatar and level; older rows read without them.
+  static constexpr int kSchemaVersion = 2;
   // The oldest rows go beyond this many.
   static constexpr std::size_t kMaxRows = 10000;
 

@@ -1,6 +1,7 @@
 #include "game/lobby/stats_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "game/core/popup.h"
 #include "game/lobby/landing_page_manager.h"
 #include "game/lobby/stats_texts.h"
+#include "game/profile/player_profile_manager.h"
 #include "game/core/match_history.h"
 
 namespace game {
@@ -77,8 +79,23 @@ void StatsManager::ShowPage(bool matches) {
 
 void StatsManager::ReplayRow(std::size_t row) {
   if (row >= shown_.size()) return;
-  State().matchNumber.next = shown_[row].number;
-  Get<LandingPageManager>().PlayGameButton();
+  const MatchRecord& r = shown_[row];
+  // The match as it was played: its deals, difficulty, length and, where the row kept them, its
+  // opponent; an older row meets a newly picked one, as its line says.
+  MatchNumberState& numbers = State().matchNumber;
+  numbers.next = r.number;
+  numbers.replay = PlayedSettings{r.difficulty, r.target};
+  auto& profile = Get<PlayerProfileManager>();
+  profile.SetPlayerDetails();
+  if (r.HasOpponent()) {
+    ProfileState& shown = State().profile;
+    shown.opponentName = r.opponentName;
+    shown.opponentAvatar = r.opponentAvatar;
+    shown.opponentRank = std::to_string(r.opponentRank);
+  } else {
+    profile.PickBot();
+  }
+  Eng().LoadScreen("Game");
 }
 
 void StatsManager::ScrollList(const engine::ScrollInput& input) {
@@ -86,7 +103,8 @@ void StatsManager::ScrollList(const engine::ScrollInput& input) {
   // A finger moving up pulls the later rows into view, a row for every step of the list it covers.
   dragCarry_ += input.dragUp;
   const float step = engine::build::Px(kListStepPx);
-  const auto dragged = static_cast<long long>(dragCarry_ / step);
+  // Whole rows, forgiving the rounding of a drag that covers exactly a row in pieces.
+  const auto dragged = static_cast<long long>(std::trunc(dragCarry_ / step + std::copysign(1e-3f, dragCarry_)));
   dragCarry_ -= static_cast<float>(dragged) * step;
   long long first = static_cast<long long>(first_) + dragged + input.rows +
                     static_cast<long long>(input.pages) * static_cast<long long>(kListRows);
@@ -186,6 +204,7 @@ void StatsManager::ShowListRows() {
     SetText(row.deal, DealCode(r.number));
     SetText(row.difficulty, stats_text::Difficulty(r.difficulty, turkish));
     SetText(row.length, stats_text::Length(r.target, turkish));
+    SetText(row.opponent, stats_text::Opponent(r, turkish));
     if (row.replay) SetText(row.replay->Child("Txt"), Tr("Tekrar", "Replay"));
   }
   const std::size_t shownTo = std::min(count_, first_ + kListRows);

@@ -23,14 +23,15 @@ class StatsManager : public GameController {
 
   static constexpr std::size_t kSummaryRows = 7;  // played, won, lost, win rate, streak, pişti, score
   // The rows the matches page shows at once.
-  static constexpr std::size_t kListRows = 10;
+  static constexpr std::size_t kListRows = 9;
   // From one row of the list to the next, in reference pixels: a drag this far moves it a row.
-  static constexpr float kListStepPx = 108;
+  static constexpr float kListStepPx = 124;
   static constexpr std::size_t kLineMatches = 50;
   static constexpr std::size_t kBarMatches = 20;
 
-  // One row of the list, two lines high: the result over the date, the score over the deal's
-  // number, the difficulty over the match length, then the replay button.
+  // One row of the list, three lines high: the result over the date, the score over the deal's
+  // number, the difficulty over the match length, the opponent under them all, then the replay
+  // button.
   struct Row {
     engine::Node* plate = nullptr;
     engine::Node* result = nullptr;
@@ -39,6 +40,7 @@ class StatsManager : public GameController {
     engine::Node* deal = nullptr;
     engine::Node* difficulty = nullptr;
     engine::Node* length = nullptr;
+    engine::Node* opponent = nullptr;
     engine::Node* replay = nullptr;  // a button holding the label "Txt"
   };
   // The popup's scene objects; the lobby's builder makes them.

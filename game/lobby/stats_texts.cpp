@@ -61,6 +61,11 @@ std::string Length(int target, bool turkish) {
   return std::to_string(target) + (turkish ? " puan" : " points");
 }
 
+std::string Opponent(const MatchRecord& record, bool turkish) {
+  if (!record.HasOpponent()) return turkish ? "Rakip kayıtlı değil: yeni rakiple oynanır" : "Opponent not kept: a new one plays";
+  return (turkish ? "Rakip: " : "vs ") + record.opponentName + " · Lvl " + std::to_string(record.opponentRank);
+}
+
 std::string Score(const MatchRecord& record) {
   return std::to_string(record.playerScore) + "–" + std::to_string(record.opponentScore);
 }

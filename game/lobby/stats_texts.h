@@ -20,6 +20,9 @@ std::string_view Result(std::string_view result, bool turkish);
 // The match length as the settings name it: the normal game to 51, the long one to 101, any other
 // target by its points.
 std::string Length(int target, bool turkish);
+// Who the match was played against, whom its replay meets again; for a row that did not keep
+// them, that its replay meets a new opponent.
+std::string Opponent(const MatchRecord& record, bool turkish);
 // "58–51", the player's score first.
 std::string Score(const MatchRecord& record);
 

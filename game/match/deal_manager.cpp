@@ -16,7 +16,7 @@ void DealManager::DealDeck() {
   DeckRow deck = GenerateDeck();
   Shuffle(deck, DealRng());
   TableState& state = State().deck;
-  const bool fairDeals = PlayedStyle(Prefs().GetGameDif()).fairDeals;
+  const bool fairDeals = PlayedStyle(State().matchNumber.played.difficulty).fairDeals;
   MiddleFour middle;
   SideShare player, opponent;
   const int repeats = DealCards({deck, jackList, middle, player, opponent}, DealRng(), fairDeals);

@@ -72,6 +72,8 @@ void DeckManager::TakeMatchNumber() {
   MatchNumberState& numbers = State().matchNumber;
   numbers.current = numbers.next ? *numbers.next : Ctx().chance.FreshMatchNumber();
   numbers.next.reset();
+  numbers.played = numbers.replay ? *numbers.replay : PlayedSettings{Prefs().GetGameDif(), MatchTarget(Prefs().GetGameLenght())};
+  numbers.replay.reset();
   numbers.startedAt = Now();
   Ctx().chance.StartMatch(numbers.current);
 }

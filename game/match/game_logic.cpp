@@ -22,7 +22,7 @@ void GameLogic::DealNextHands() { Get<DeckManager>().GenerateCards(); }
 void GameLogic::DeckEnd() {
   const ScoreState& score = State().score;
   const std::string outcome =
-      MatchOutcome(score.playerScore, score.opponentScore, MatchTarget(Prefs().GetGameLenght()));
+      MatchOutcome(score.playerScore, score.opponentScore, State().matchNumber.played.target);
   if (!outcome.empty()) {
     Decide({outcome == "won", score.playerScore, score.playerPistiScore, score.opponentScore,
             score.opponentPistiScore});

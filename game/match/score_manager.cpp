@@ -114,7 +114,7 @@ void ScoreManager::ScoreColorChange(const std::string& byWho) {
   const bool player = byWho == "player";
   const int sideScore = player ? score.playerScore : score.opponentScore;
   const int otherScore = player ? score.opponentScore : score.playerScore;
-  const ScoreColours colours = game::ScoreColorChange(sideScore, otherScore, MatchTarget(Prefs().GetGameLenght()));
+  const ScoreColours colours = game::ScoreColorChange(sideScore, otherScore, State().matchNumber.played.target);
   engine::Node* sideLabel = player ? playerScoreCounter : opponentScoreCounter;
   engine::Node* otherLabel = player ? opponentScoreCounter : playerScoreCounter;
   Colour(sideLabel, colours.side);

@@ -15,8 +15,8 @@ void BotManager::BotPlay() {
 engine::Routine BotManager::BotPlayLogic() {
   // The bot waits until the previous throw has been resolved.
   while (State().deck.takenProtection) co_await engine::NextFrame{};
-  const OpponentStyle& style = PlayedStyle(Prefs().GetGameDif());
-  const MatchState match = TableAsModel(State(), MatchTarget(Prefs().GetGameLenght()));
+  const OpponentStyle& style = PlayedStyle(State().matchNumber.played.difficulty);
+  const MatchState match = TableAsModel(State(), State().matchNumber.played.target);
   const auto choice = style.firstLook({match, kOpponentSeat, State().stats.winStreak, botPistiCount}, BotRng());
   if (choice) {
     Queue(CodeOf(*choice));
@@ -27,9 +27,9 @@ engine::Routine BotManager::BotPlayLogic() {
 
 engine::Routine BotManager::BotPlayRandomCard() {
   co_await engine::Wait{0};
-  const OpponentStyle& style = PlayedStyle(Prefs().GetGameDif());
+  const OpponentStyle& style = PlayedStyle(State().matchNumber.played.difficulty);
   if (!style.byChance) co_return;
-  const MatchState match = TableAsModel(State(), MatchTarget(Prefs().GetGameLenght()));
+  const MatchState match = TableAsModel(State(), State().matchNumber.played.target);
   if (const auto card = style.byChance({match, kOpponentSeat, State().stats.winStreak, botPistiCount}, BotRng())) {
     Queue(CodeOf(*card));
   }

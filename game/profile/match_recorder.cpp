@@ -42,7 +42,8 @@ void MatchRecorder::RecordLeft() { Prefs().Commit(HistoryRow(kResultLeft)); }
 engine::PreferenceChanges MatchRecorder::HistoryRow(std::string_view result) const {
   engine::PreferenceChanges row;
   Ctx().history.Record(
-      RecordOfMatch(State(), result, MatchTarget(Prefs().GetGameLenght()), Prefs().GetGameDif(), Now()), row);
+      RecordOfMatch(State(), result, State().matchNumber.played.target, State().matchNumber.played.difficulty, Now()),
+      row);
   return row;
 }
 

@@ -78,9 +78,10 @@ namespace list {
 constexpr float kLeft = -412;
 constexpr float kResultW = 220, kScoreX = -176, kScoreW = 160, kDifficultyX = 0, kDifficultyW = 215;
 constexpr float kPlateW = 820;  // the scroll bar stands beside the plates
-constexpr float kPlateH = 100;
-constexpr float kUpperLine = 18, kLowerLine = -22;
-constexpr float kFirstRowY = kListTop - 90;
+constexpr float kPlateH = 116;
+constexpr float kUpperLine = 30, kLowerLine = -2, kThirdLine = -34;
+constexpr float kOpponentW = kDifficultyX + kDifficultyW - kLeft;
+constexpr float kFirstRowY = kListTop - 98;
 // The replay button is as tall as a finger needs.
 constexpr float kReplayX = 310, kReplayW = 160, kReplayH = 92;
 constexpr float kBarX = 412, kBarW = 12;
@@ -128,6 +129,7 @@ void BuildList(engine::Engine& engine, engine::Node& panel, StatsManager& stats)
     row.deal = cell("Deal", list::kScoreX, list::kScoreW, list::kLowerLine, 24, false, kInkSoft);
     row.difficulty = cell("Difficulty", list::kDifficultyX, list::kDifficultyW, list::kUpperLine, 28, false, kInk);
     row.length = cell("Length", list::kDifficultyX, list::kDifficultyW, list::kLowerLine, 24, false, kInkSoft);
+    row.opponent = cell("Opponent", list::kLeft, list::kOpponentW, list::kThirdLine, 22, false, kInkSoft);
     engine::Node& replay = PictureAt(engine, plate, "HistoryReplayButton" + number, "UI/ButtonBlue", list::kReplayX - plateX, 0);
     replay.size = {Px(list::kReplayW), Px(list::kReplayH)};
     ShadowText(replay, "Txt", "", 30, kWhite, 0, Px(4), Px(list::kReplayW - 16));

@@ -76,8 +76,12 @@ void EndGameManager::PlayAgainButton() {
 }
 
 void EndGameManager::ReplayButton() {
-  State().matchNumber.next = State().matchNumber.current;
-  PlayAgainButton();
+  MatchNumberState& numbers = State().matchNumber;
+  numbers.next = numbers.current;
+  numbers.replay = numbers.played;
+  // The opponent stays who they were: no new one is picked.
+  leaving();
+  Eng().LoadScreen("Game");
 }
 
 void EndGameManager::OpenPopup(engine::Node* popup) {

@@ -65,7 +65,8 @@ class EndGameManager : public GameController, public EndGamePopupNodes {
   engine::Routine GameWonPopup(int playerScore, int playerPisti, int opponentScore, int opponentPisti);
   engine::Routine GameLostPopup(int playerScore, int playerPisti, int opponentScore, int opponentPisti);
   void HomeButtonAction();
-  // ReplayButton: another match with this match's number, so the same deals come again.
+  // ReplayButton: this match again: its number, so the same deals come again, its difficulty and
+  // length, and the same opponent.
   void ReplayButton();
   void PlayAgainButton();
   // The player leaves the finished table, for the lobby or another match.

@@ -2,6 +2,7 @@
 
 #include "engine/invariant.h"
 #include "game/match/turn_rules.h"
+#include "game/model/rules.h"
 #include "game/match/table_invariants.h"
 #include "game/match/score_manager.h"
 #include "game/profile/player_profile_manager.h"
@@ -19,6 +20,8 @@ Codes ToCodes(const std::array<std::string_view, N>& codes) {
 }  // namespace
 
 void TutorialManager::Start() {
+  // The tutorial plays to the stored length; the table's scores are coloured for it.
+  State().matchNumber.played = {Prefs().GetGameDif(), MatchTarget(Prefs().GetGameLenght())};
   TableState& table = State().tutorial.table;
   // A tutorial left in the middle of a throw must not leave this one's table locked or holding its
   // objects; after a finished tutorial these are already empty and clear.

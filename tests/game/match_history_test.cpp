@@ -73,7 +73,7 @@ TEST_F(HistoryFile, StoreOfTodayGainsTheTableAndRowsReadBackNewestFirst) {
   auto store = Open();
   EXPECT_EQ(store->GetString("Player Name"), "Ayşe");
   EXPECT_EQ(store->GetInt("Win Count"), 6) << "the counter of each commit came with its row";
-  EXPECT_EQ(RawSql(File(), "PRAGMA user_version"), std::vector<std::string>{"1"});
+  EXPECT_EQ(RawSql(File(), "PRAGMA user_version"), std::vector<std::string>{std::to_string(MatchHistory::kSchemaVersion)});
   EXPECT_TRUE(log_.Lines().empty());
 }
 
@@ -148,20 +148,22 @@ TEST_F(HistoryFile, ATableThatRefusesRowsHoldsBackNoCounter) {
     std::size_t rowsKept;  // rows of the game's eight in the table at the end
     std::size_t columns;   // the table keeps the shape it was given
   };
+  // A table of an older version of ours gains the columns it lacks.
+  const std::size_t kOurColumns = MatchColumns().size();
   const Case cases[] = {
       {"another shape at version 0", "CREATE TABLE matches(id INTEGER PRIMARY KEY, player TEXT NOT NULL, score INTEGER);",
        false, 0, 3},
-      {"a check", "PRAGMA user_version = 1;" + ours + ", CHECK (seconds < 0));", false, 0, 11},
+      {"a check", "PRAGMA user_version = 1;" + ours + ", CHECK (seconds < 0));", false, 0, kOurColumns},
       {"a trigger that aborts",
        "CREATE TRIGGER no_more BEFORE INSERT ON matches BEGIN SELECT RAISE(ABORT, 'no more rows'); END;", true, 3,
-       11},
+       kOurColumns},
       {"a trigger that rolls back",
        "CREATE TRIGGER no_more BEFORE INSERT ON matches BEGIN SELECT RAISE(ROLLBACK, 'no more rows'); END;", true, 3,
-       11},
+       kOurColumns},
       {"a trigger naming a missing table",
-       "CREATE TRIGGER no_more AFTER INSERT ON matches BEGIN INSERT INTO gone VALUES(1); END;", true, 3, 11},
+       "CREATE TRIGGER no_more AFTER INSERT ON matches BEGIN INSERT INTO gone VALUES(1); END;", true, 3, kOurColumns},
       {"a unique match number",
-       "PRAGMA user_version = 1;" + ours + "); CREATE UNIQUE INDEX one_each ON matches(match_number);", false, 1, 11},
+       "PRAGMA user_version = 1;" + ours + "); CREATE UNIQUE INDEX one_each ON matches(match_number);", false, 1, kOurColumns},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -239,6 +241,7 @@ TEST(HistoryReads, SummaryAndPagesFromTheDatabaseFollowTheRecords) {
   engine::Log log;
   auto file = engine::OpenPreferences(folder.path() / "preferences.db", log);
   engine::MemoryPreferences memory;
+  constexpr std::uint32_t kEveryRowHolds = 11;
   for (engine::PreferenceStore* store : {file.get(), static_cast<engine::PreferenceStore*>(&memory)}) {
     MatchHistory history(*store, log);
     std::vector<MatchRecord> recorded;  // oldest first
@@ -256,7 +259,8 @@ TEST(HistoryReads, SummaryAndPagesFromTheDatabaseFollowTheRecords) {
       if (next(10) == 0) {
         // A row another tool wrote that the game cannot read: it counts nowhere.
         engine::PreferenceRow row = ToRow(r);
-        row[next(static_cast<std::uint32_t>(row.size()))] = std::string("?");
+        // One of the columns every readable row holds (the opponent's may be missing in any row).
+        row[next(kEveryRowHolds)] = std::string("?");
         changes.Insert(MatchHistory::kTable, row);
         continue;
       }

@@ -84,7 +84,7 @@ TEST_F(ScoreTest, SideAtTheTargetThatLeadsTurnsGold) {
       {"101", "player", 41, 40, 10, Colour::White, Colour::White, Colour::White, Colour::White},
   };
   for (const auto& c : cases) {
-    prefs_.SetString("Game Lenght", c.length);
+    state_.matchNumber.played.target = std::stoi(c.length);  // the length the match on the table is played to
     state_.score.playerScore = c.player;
     state_.score.opponentScore = c.opponent;
     state_.score.scoreInTheMiddle = c.middle;

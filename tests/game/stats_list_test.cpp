@@ -69,11 +69,12 @@ class StatsListTest : public testing::LobbyFixture {
 };
 
 TEST_F(StatsListTest, EveryKeptMatchIsReachedByDragWheelAndKeys) {
+  constexpr std::size_t kMatches = 57, kRows = StatsManager::kListRows, kLast = kMatches - kRows;
   std::vector<MatchRecord> records;
-  for (MatchNumber n = 1; n <= 57; ++n) records.push_back(Match(n));
+  for (MatchNumber n = 1; n <= kMatches; ++n) records.push_back(Match(n));
   Keep(records);
   OpenList("ENG");
-  EXPECT_EQ(TextOf("listRange"), "1–10 / 57");
+  EXPECT_EQ(TextOf("listRange"), "1–" + std::to_string(kRows) + " / 57");
   EXPECT_EQ(TextOf("HistoryRow1/Deal"), DealCode(57)) << "the newest first";
 
   const float row = engine::build::Px(StatsManager::kListStepPx);
@@ -88,25 +89,27 @@ TEST_F(StatsListTest, EveryKeptMatchIsReachedByDragWheelAndKeys) {
       {"a finger drawn up two and a half rows", [&] { Eng().Drag(middle, {middle.x, middle.y + 2.5f * row}); }, 5},
       {"the other half row of it", [&] { Eng().Drag(middle, {middle.x, middle.y + 0.5f * row}); }, 6},
       {"Down", [&] { Eng().PressKey(engine::Key::Down); }, 7},
-      {"Page Down", [&] { Eng().PressKey(engine::Key::PageDown); }, 17},
-      {"End", [&] { Eng().PressKey(engine::Key::End); }, 47},
-      {"Down at the end", [&] { Eng().PressKey(engine::Key::Down); }, 47},
-      {"a finger drawn down a row", [&] { Eng().Drag(middle, {middle.x, middle.y - row}); }, 46},
-      {"Page Up", [&] { Eng().PressKey(engine::Key::PageUp); }, 36},
-      {"Up", [&] { Eng().PressKey(engine::Key::Up); }, 35},
-      {"the wheel away from the player", [&] { Eng().Wheel(middle, 2); }, 29},
+      {"Page Down", [&] { Eng().PressKey(engine::Key::PageDown); }, 7 + kRows},
+      {"End", [&] { Eng().PressKey(engine::Key::End); }, kLast},
+      {"Down at the end", [&] { Eng().PressKey(engine::Key::Down); }, kLast},
+      {"a finger drawn down a row", [&] { Eng().Drag(middle, {middle.x, middle.y - row}); }, kLast - 1},
+      {"Page Up", [&] { Eng().PressKey(engine::Key::PageUp); }, kLast - 1 - kRows},
+      {"Up", [&] { Eng().PressKey(engine::Key::Up); }, kLast - 2 - kRows},
+      {"the wheel away from the player", [&] { Eng().Wheel(middle, 2); }, kLast - 8 - kRows},
       {"Home", [&] { Eng().PressKey(engine::Key::Home); }, 0},
       {"Up at the top", [&] { Eng().PressKey(engine::Key::Up); }, 0},
   };
+  const std::string bottomRow = "HistoryRow" + std::to_string(kRows);
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
     step.act();
     Run(1.f / 60);
     EXPECT_EQ(Stats().FirstListed(), step.first);
     // The rows in view are those records, newest first.
-    EXPECT_EQ(TextOf("HistoryRow1/Deal"), DealCode(static_cast<MatchNumber>(57 - step.first)));
-    EXPECT_EQ(TextOf("HistoryRow10/Deal"), DealCode(static_cast<MatchNumber>(57 - step.first - 9)));
-    EXPECT_EQ(TextOf("listRange"), std::to_string(step.first + 1) + "–" + std::to_string(step.first + 10) + " / 57");
+    EXPECT_EQ(TextOf("HistoryRow1/Deal"), DealCode(static_cast<MatchNumber>(kMatches - step.first)));
+    EXPECT_EQ(TextOf(bottomRow + "/Deal"), DealCode(static_cast<MatchNumber>(kMatches - step.first - kRows + 1)));
+    EXPECT_EQ(TextOf("listRange"),
+              std::to_string(step.first + 1) + "–" + std::to_string(step.first + kRows) + " / 57");
   }
 
   // The thumb of the scroll bar runs from the top of its track to the bottom.
@@ -121,7 +124,50 @@ TEST_F(StatsListTest, EveryKeptMatchIsReachedByDragWheelAndKeys) {
   Run(1.f / 60);
   Tap("HistoryReplayButton2", 0.1);
   ASSERT_EQ(Eng().CurrentName(), "Game");
-  EXPECT_EQ(State().matchNumber.current, 57u - 37u - 1u);
+  EXPECT_EQ(State().matchNumber.current, kMatches - (kLast - kRows) - 1);
+}
+
+// A row replays its match as it was played, whatever the settings say today: its difficulty and
+// length, and the opponent it kept. A row kept before opponents were kept meets a new one, and
+// says so.
+TEST_F(StatsListTest, AReplayFromARowPlaysItsDifficultyLengthAndOpponent) {
+  MatchRecord old = Match(5, kResultLost, 1, 51);
+  MatchRecord kept = Match(6, kResultWon, 2, 101);
+  kept.opponentName = "Melisa";
+  kept.opponentAvatar = "16";
+  kept.opponentRank = 12;
+  Keep({old, kept});
+  prefs_.SetInt("Game Dif", 0);
+  prefs_.SetString("Game Lenght", "51");
+  const struct {
+    const char* language;
+    const char* keptLine;
+    const char* oldLine;
+  } languages[] = {{"ENG", "vs Melisa · Lvl 12", "Opponent not kept: a new one plays"},
+                   {"TR", "Rakip: Melisa · Lvl 12", "Rakip kayıtlı değil: yeni rakiple oynanır"}};
+  for (const auto& l : languages) {
+    SCOPED_TRACE(l.language);
+    OpenList(l.language);
+    EXPECT_EQ(TextOf("HistoryRow1/Opponent"), l.keptLine);
+    EXPECT_EQ(TextOf("HistoryRow2/Opponent"), l.oldLine);
+
+    Tap("HistoryReplayButton1", 0.1);
+    ASSERT_EQ(Eng().CurrentName(), "Game");
+    EXPECT_EQ(State().matchNumber.current, 6u);
+    EXPECT_EQ(State().matchNumber.played, (PlayedSettings{2, 101}));
+    EXPECT_EQ(State().profile.opponentName, "Melisa");
+    EXPECT_EQ(State().profile.opponentAvatar, "16");
+    EXPECT_EQ(TextOf("opponentName"), "Melisa");
+    EXPECT_EQ(TextOf("opponentRank"), "Lvl 12");
+    EXPECT_EQ(SpriteOf("opponentAvatar"), "Images/Avatars/16");
+
+    OpenList(l.language);
+    Tap("HistoryReplayButton2", 0.1);
+    ASSERT_EQ(Eng().CurrentName(), "Game");
+    EXPECT_EQ(State().matchNumber.current, 5u);
+    EXPECT_EQ(State().matchNumber.played, (PlayedSettings{1, 51})) << "the row's difficulty, not today's";
+    EXPECT_FALSE(State().profile.opponentName.empty()) << "a newly picked opponent";
+  }
 }
 
 TEST_F(StatsListTest, AListThatFitsHasNoScrollBarAndDoesNotMove) {
@@ -141,8 +187,11 @@ TEST_F(StatsListTest, AListThatFitsHasNoScrollBarAndDoesNotMove) {
 TEST_F(StatsListTest, EveryCellKeepsItsNormalSizeAndItsColumnInBothLanguages) {
   testing::TextFit fit;
   if (!fit.Ready()) GTEST_SKIP() << "no DejaVu Sans to measure with";
-  Keep({Match(0x3FFFFFFF, kResultLeft, 2, 75, 0, 0), Match(0x2AAAAAAA, kResultWon, 0, 51, 148, 151),
-        Match(0x15555555, kResultLost, 1, 101, 103, 105)});
+  MatchRecord longest = Match(0x15555555, kResultLost, 1, 101, 103, 105);
+  longest.opponentName = "Çağlayan";
+  longest.opponentAvatar = "20";
+  longest.opponentRank = 999;
+  Keep({Match(0x3FFFFFFF, kResultLeft, 2, 75, 0, 0), Match(0x2AAAAAAA, kResultWon, 0, 51, 148, 151), longest});
   const struct {
     const char* language;
     std::vector<std::string> heads, results, difficulties, lengths;
@@ -166,7 +215,7 @@ TEST_F(StatsListTest, EveryCellKeepsItsNormalSizeAndItsColumnInBothLanguages) {
       EXPECT_NE(TextOf(row + "/Date").find("2024"), std::string::npos) << TextOf(row + "/Date");
       const Box plate = BoxOf(*Find(row));
       std::vector<Box> columns;
-      for (const char* cell : {"Result", "Date", "Score", "Deal", "Difficulty", "Length"}) {
+      for (const char* cell : {"Result", "Date", "Score", "Deal", "Difficulty", "Length", "Opponent"}) {
         const engine::Node& label = *Find(row + "/" + cell);
         EXPECT_FLOAT_EQ(fit.ShownSize(label), label.text->size)
             << cell << " \"" << label.text->text << "\" is drawn smaller than its size";
@@ -174,6 +223,7 @@ TEST_F(StatsListTest, EveryCellKeepsItsNormalSizeAndItsColumnInBothLanguages) {
         columns.push_back(BoxOf(label));
       }
       // Columns stand well apart: result, score, difficulty, then the button.
+      columns.pop_back();  // the opponent's line runs under the first three
       columns.push_back(BoxOf(*Find(row + "/HistoryReplayButton" + std::to_string(r + 1))));
       for (std::size_t a = 0; a + 2 < columns.size(); a += 2) {
         EXPECT_GE(columns[a + 2].left - columns[a].right, engine::build::Px(14)) << row << " column " << a / 2;

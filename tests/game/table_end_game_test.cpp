@@ -266,7 +266,11 @@ namespace {
 TEST_F(EndOfMatch, ReplayButtonStartsAMatchOfTheSameNumber) {
   for (const bool won : {true, false}) {
     prefs_.SetString("Game Language", won ? "ENG" : "TR");
+    prefs_.SetInt("Game Dif", 2);
+    prefs_.SetString("Game Lenght", "101");
     StartMatch();
+    const PlayedSettings played{2, 101};
+    EXPECT_EQ(state_.matchNumber.played, played);
     const MatchNumber number = state_.matchNumber.current;
     const std::string caption = (won ? "Deal #" : "El #") + DealCode(number);
     Tap("MenuButton", 0.7);
@@ -277,18 +281,45 @@ TEST_F(EndOfMatch, ReplayButtonStartsAMatchOfTheSameNumber) {
     const std::string kind = won ? "endWinPopup" : "endLosePopup";
     EXPECT_EQ(ShadowedTextOf(kind + "/dealNumber"), caption);
     EXPECT_EQ(ShadowedTextOf(kind + "/ReplayButton/Txt"), won ? "Replay this deal" : "Bu eli tekrar oyna");
+    // Today's settings may differ by now (a row of the Statistics replays a match of long ago): the
+    // replay plays as the match did, against the same opponent.
+    prefs_.SetInt("Game Dif", 0);
+    prefs_.SetString("Game Lenght", "51");
     engine_->TapNode("ReplayButton");
     Run(0.1);
     EXPECT_EQ(engine_->CurrentName(), "Game");
     EXPECT_FALSE(state_.logic.gameEnd) << "a new match is on";
     EXPECT_EQ(state_.matchNumber.current, number);
+    EXPECT_EQ(state_.matchNumber.played, played);
+    EXPECT_EQ(state_.profile.opponentName, "Kemal");
+    EXPECT_EQ(state_.profile.opponentAvatar, "12");
+    EXPECT_EQ(state_.profile.opponentRank, "7");
+    EXPECT_EQ(TextOf("opponentName"), "Kemal");
+    EXPECT_EQ(TextOf("opponentRank"), "Lvl 7");
     // Play again takes a fresh number.
     won ? Win(1) : Lose(1);
     Run(1.5);
     engine_->TapNode("PlayAgainButton");
     Run(0.1);
     EXPECT_NE(state_.matchNumber.current, number);
+    EXPECT_EQ(state_.matchNumber.played, (PlayedSettings{0, 51})) << "a new match plays today's settings";
   }
+}
+
+// The history keeps who the opponent was, with the difficulty and length the match was played at.
+TEST_F(EndOfMatch, TheHistoryRowKeepsTheOpponentDifficultyAndLength) {
+  prefs_.SetInt("Game Dif", 1);
+  prefs_.SetString("Game Lenght", "101");
+  StartMatch();
+  Win(1);
+  Run(1.5);
+  const std::vector<MatchRecord> rows = context_->history.Last(1);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].difficulty, 1);
+  EXPECT_EQ(rows[0].target, 101);
+  EXPECT_EQ(rows[0].opponentName, "Kemal");
+  EXPECT_EQ(rows[0].opponentAvatar, "12");
+  EXPECT_EQ(rows[0].opponentRank, 7);
 }
 
 }  // namespace
