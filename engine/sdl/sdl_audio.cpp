@@ -12,16 +12,6 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
-constexpr int kMixingChannels = 16;  // sounds that may overlap
-
-// SDL_mixer does not say which device it opened; it is the one playing. Numbers start at 2 (1
-// stands for SDL's old single device).
-SDL_AudioDeviceID PlayingDevice() {
-  for (SDL_AudioDeviceID id = 2; id < 64; ++id) {
-    if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) return id;
-  }
-  return 0;
-}
 }  // namespace
 
 SdlAudio::SdlAudio(const ClipSource& clips, Log& log) {
@@ -30,107 +20,104 @@ SdlAudio::SdlAudio(const ClipSource& clips, Log& log) {
     log.Info(std::string("Sound is off: ") + SDL_GetError());
     return;
   }
-  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
-    log.Info(std::string("Sound is off: ") + Mix_GetError());
+  SDL_AudioSpec want{};
+  want.freq = kFrequency;
+  want.format = AUDIO_F32SYS;
+  want.channels = kChannels;
+  want.samples = kBufferFrames;
+  want.callback = &SdlAudio::Fill;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  // No changes allowed: whatever the hardware takes, SDL converts this format to it.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device_ == 0) {
+    log.Info(std::string("Sound is off: ") + SDL_GetError());
     return;
   }
-  open_ = true;
-  device_ = PlayingDevice();
-  Mix_QuerySpec(&frequency_, &format_, &channels_);
-  Mix_AllocateChannels(kMixingChannels);
+  channels_ = have.channels;
   // The clip source is pure and outlives the sound: the thread only reads it.
-  converting_ = std::async(std::launch::async, Convert, std::cref(clips), frequency_, format_, channels_);
+  converting_ = std::async(std::launch::async, Convert, std::cref(clips), have.freq);
+  SDL_PauseAudioDevice(device_, 0);
 }
 
 SdlAudio::~SdlAudio() {
   if (converting_.valid()) converting_.wait();
-  if (open_) {
+  if (device_ != 0) {
     // Closing joins the device's thread, which must not be left waiting for a lock held here.
     if (held_) SDL_UnlockAudioDevice(device_);
-    Mix_HaltChannel(-1);
-    for (auto& [name, sound] : sounds_) Mix_FreeChunk(sound.chunk);
-    sounds_.clear();
-    Mix_CloseAudio();
+    SDL_CloseAudioDevice(device_);
   }
   if (subsystemReady_) ReleaseSdlSubsystems(SDL_INIT_AUDIO);
 }
 
+void SdlAudio::Fill(void* self, Uint8* stream, int bytes) {
+  auto& audio = *static_cast<SdlAudio*>(self);
+  const std::size_t frames = static_cast<std::size_t>(bytes) / sizeof(float) / static_cast<std::size_t>(audio.channels_);
+  audio.mixer_.Mix(reinterpret_cast<float*>(stream), frames, audio.channels_);
+}
+
 namespace {
 
-// The clip as the device plays it; empty when it cannot be converted.
-std::vector<std::uint8_t> ToDevice(const Clip& clip, int frequency, Uint16 format, int channels) {
+// The clip as mono samples at the device's rate; empty when it cannot be converted.
+std::vector<float> ToDevice(const Clip& clip, int frequency) {
   if (clip.samples.empty() || clip.sampleRate <= 0) return {};
   std::vector<float> mono(clip.samples.size());
   std::transform(clip.samples.begin(), clip.samples.end(), mono.begin(),
                  [](float s) { return std::isfinite(s) ? std::clamp(s, -1.f, 1.f) : 0.f; });
+  if (clip.sampleRate == frequency) return mono;
   SDL_AudioCVT convert;
-  if (SDL_BuildAudioCVT(&convert, AUDIO_F32SYS, 1, clip.sampleRate, format, static_cast<Uint8>(channels), frequency) <
-      0) {
-    return {};
-  }
+  if (SDL_BuildAudioCVT(&convert, AUDIO_F32SYS, 1, clip.sampleRate, AUDIO_F32SYS, 1, frequency) < 0) return {};
   const int bytes = static_cast<int>(mono.size() * sizeof(float));
-  std::vector<std::uint8_t> pcm(static_cast<std::size_t>(bytes) * std::max(1, convert.len_mult));
-  std::memcpy(pcm.data(), mono.data(), static_cast<std::size_t>(bytes));
-  convert.buf = pcm.data();
+  std::vector<std::uint8_t> buffer(static_cast<std::size_t>(bytes) * std::max(1, convert.len_mult));
+  std::memcpy(buffer.data(), mono.data(), static_cast<std::size_t>(bytes));
+  convert.buf = buffer.data();
   convert.len = bytes;
-  if (convert.needed && SDL_ConvertAudio(&convert) != 0) return {};
-  pcm.resize(static_cast<std::size_t>(convert.needed ? convert.len_cvt : bytes));
-  return pcm;
+  if (SDL_ConvertAudio(&convert) != 0) return {};
+  std::vector<float> resampled(static_cast<std::size_t>(convert.len_cvt) / sizeof(float));
+  std::memcpy(resampled.data(), buffer.data(), resampled.size() * sizeof(float));
+  return resampled;
 }
 
 }  // namespace
 
-SdlAudio::Converted SdlAudio::Convert(const ClipSource& clips, int frequency, Uint16 format, int channels) {
+SdlAudio::Converted SdlAudio::Convert(const ClipSource& clips, int frequency) {
   Converted converted;
   for (const std::string& name : clips.Names()) {
-    std::vector<std::uint8_t> pcm = ToDevice(clips.Synthesize(name), frequency, format, channels);
-    if (!pcm.empty()) converted.insert_or_assign(name, std::move(pcm));
+    std::vector<float> samples = ToDevice(clips.Synthesize(name), frequency);
+    if (!samples.empty())
+      converted.insert_or_assign(name, std::make_shared<const std::vector<float>>(std::move(samples)));
   }
   return converted;
 }
 
 void SdlAudio::Collect() {
-  if (!converting_.valid()) return;
-  for (auto& [name, pcm] : converting_.get()) {
-    Sound sound;
-    sound.pcm = std::move(pcm);
-    sound.chunk = Mix_QuickLoad_RAW(sound.pcm.data(), static_cast<Uint32>(sound.pcm.size()));
-    if (sound.chunk) sounds_.insert_or_assign(name, std::move(sound));
-  }
+  if (converting_.valid()) clips_ = converting_.get();
 }
 
 bool SdlAudio::Has(std::string_view clip) {
   Collect();
-  return sounds_.find(clip) != sounds_.end();
+  return clips_.find(clip) != clips_.end();
 }
 
 void SdlAudio::Play(std::string_view clip, float volume) {
-  if (!open_) return;
+  if (device_ == 0) return;
   Collect();
-  const auto it = sounds_.find(clip);
-  if (it == sounds_.end()) return;
-  // The volume is set before the channel starts, so no sample plays louder than asked.
-  int channel = -1;
-  for (int i = 0; i < kMixingChannels && channel < 0; ++i) {
-    if (!Mix_Playing(i)) channel = i;
-  }
-  if (channel < 0) channel = Mix_GroupOldest(-1);
-  if (channel < 0) return;
-  Mix_HaltChannel(channel);
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
-  Mix_PlayChannel(channel, it->second.chunk, 0);
+  const auto it = clips_.find(clip);
+  if (it == clips_.end()) return;
+  // The device's thread mixes between its locks; the clip starts with its next buffer.
+  SDL_LockAudioDevice(device_);
+  mixer_.Play(it->second, volume);
+  SDL_UnlockAudioDevice(device_);
 }
 
 void SdlAudio::SetPaused(bool paused) {
   if (paused == held_ || device_ == 0) return;
-  // The channels keep their places. Holding the device's lock keeps its thread waiting for it, so
+  // The clips keep their places. Holding the device's lock keeps its thread waiting for it, so
   // sound costs no CPU at all while the window is away (a paused device would still stream silence).
   if (paused) {
-    Mix_Pause(-1);
     SDL_LockAudioDevice(device_);
   } else {
     SDL_UnlockAudioDevice(device_);
-    Mix_Resume(-1);
   }
   held_ = paused;
 }
