@@ -204,11 +204,15 @@ sleep 1
 open() {
   ")" + PISTI_BINARY + R"(" --data-dir $1 --script script.txt >$1.log 2>&1 & game=$!
   wid=""
-  for i in $(seq 50); do wid=$(xdotool search --class pisti 2>/dev/null | tail -1); [ -n "$wid" ] && break; sleep 0.2; done
+  for i in $(seq 50); do wid=$(xdotool search --onlyvisible --class pisti 2>/dev/null | tail -1); [ -n "$wid" ] && break; sleep 0.2; done
   [ -n "$wid" ] || { echo "no window"; kill $game; exit 1; }
   sleep 3
 }
-measure() { xwininfo -id $wid > $1.txt; xprop -id $wid _NET_FRAME_EXTENTS > $1.frame; }
+# The window as it is shown now (looked up again: a busy machine may show it late).
+measure() {
+  wid=$(xdotool search --onlyvisible --class pisti 2>/dev/null | tail -1)
+  xwininfo -id $wid > $1.txt 2>&1; xprop -id $wid _NET_FRAME_EXTENTS > $1.frame 2>&1
+}
 close() { xdotool windowactivate --sync $wid; xdotool key alt+F4; wait $game || exit 1; }
 open fresh; measure first
 xdotool windowsize $wid 20 20; sleep 2; measure smallest
@@ -230,7 +234,7 @@ exit 0
   for (const char* name : {"first", "refitted"}) {
     SCOPED_TRACE(name);
     const Box window = WindowBox(e2e::ReadFile(dir / (std::string(name) + ".txt")));
-    ASSERT_GT(window.h, 0);
+    ASSERT_GT(window.h, 0) << e2e::ReadFile(dir / (std::string(name) + ".txt"));
     EXPECT_GE(window.y - frameTop(name), 0) << "the title bar is on the screen";
     EXPECT_GE(window.x, 0);
     EXPECT_LE(window.x + window.w, 1366);

@@ -36,7 +36,7 @@ TEST(InstanceLock, OneHolderAtATimeAndFreeAgainWhenItEndsEvenByACrash) {
   if (holder == 0) {
     InstanceLock held(file);
     const char state = held.Result() == Outcome::kHeld ? 'y' : 'n';
-    (void)::write(ready[1], &state, 1);
+    (void)!::write(ready[1], &state, 1);
     ::pause();
     ::_exit(0);
   }
