@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/device.h"
+#include "game/opponent/expert.h"
 #include "game/screens/screens.h"
 #include "game/services/ads_manager.h"
 #include "game/services/desktop_analytics.h"
@@ -53,9 +54,11 @@ App::App(AppConfig config) : config_(std::move(config)), log_(config_.echoLog), 
       traceProblem_ = "cannot write the trace " + config_.trace->string() + (errno ? ": " + std::string(std::strerror(errno)) : "");
     }
   }
+  context_->expertWorlds = config_.expertWorlds;
   if (config_.autoplay) {
     autoplayer_ = std::make_unique<Autoplayer>(*engine_, state_, *config_.autoplay, config_.seed + 1,
-                                               config_.autoplayPressesPopups);
+                                               config_.autoplayPressesPopups,
+                                               config_.expertWorlds.value_or(game::kExpertWorlds));
   }
   game::RegisterScreens(*engine_, *context_);
 }

@@ -38,6 +38,7 @@ struct AppConfig {
   bool echoLog = true;
   bool echoErrors = false;  // error lines reach stderr even when the log is quiet
   bool prefsInMemory = false;  // the store lives in memory only (the simulator without a data folder)
+  std::optional<int> expertWorlds;  // the expert's worlds a choice (`--worlds`); unset, the game's own
 };
 
 class App {

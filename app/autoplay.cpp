@@ -20,11 +20,11 @@ constexpr double kThreeCardsLookSeconds = 1.5;
 }  // namespace
 
 std::optional<game::Card> AutoplayChoice(const std::string& policy, const game::MatchState& match, int winStreak,
-                                         int& pistiChances, engine::Random& random) {
+                                         int& pistiChances, engine::Random& random, int otherBot, int expertWorlds) {
   const game::Hand& hand = match.hands[game::kPlayerSeat];
   if (hand.empty()) return std::nullopt;
   if (const game::OpponentStyle* style = game::StyleWithKey(policy); style && style->seatsThePlayer) {
-    const game::StyleSeat seat{match, game::kPlayerSeat, winStreak, pistiChances};
+    const game::StyleSeat seat{match, game::kPlayerSeat, winStreak, pistiChances, otherBot, expertWorlds};
     if (auto card = style->firstLook(seat, random)) return card;
     return style->byChance ? style->byChance(seat, random) : std::nullopt;
   }
@@ -45,8 +45,13 @@ std::optional<game::Card> AutoplayChoice(const std::string& policy, const game::
 }
 
 Autoplayer::Autoplayer(engine::Engine& engine, game::AppState& state, std::string policy, std::uint64_t seed,
-                       bool pressesPopups)
-    : engine_(engine), state_(state), policy_(std::move(policy)), random_(seed), pressesPopups_(pressesPopups) {
+                       bool pressesPopups, int expertWorlds)
+    : engine_(engine),
+      state_(state),
+      policy_(std::move(policy)),
+      random_(seed),
+      pressesPopups_(pressesPopups),
+      expertWorlds_(expertWorlds) {
   engine_.OnScreenLoaded([this](engine::Screen& screen) {
     if (screen.Name() == "Game") screen.StartRoutine(Play());
   });
@@ -86,7 +91,8 @@ engine::Routine Autoplayer::Play() {
     if (!game::PlayerMayThrowNow(state_)) continue;
     const int target = state_.matchNumber.played.target;
     const auto card = AutoplayChoice(policy_, game::TableAsModel(state_, target), state_.stats.winStreak, pistiChances_,
-                                     random_);
+                                     random_, game::FacedBot(game::kPlayerSeat, state_.matchNumber.played.difficulty),
+                                     expertWorlds_);
     if (!card) continue;
     const std::string code = game::CodeOf(*card);
     for (const engine::NodeRef& card : state_.deck.playerCards) {

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "game/core/app_state.h"
+#include "game/opponent/expert.h"
 #include "game/opponent/opponent_styles.h"
 
 namespace app {
@@ -18,13 +19,17 @@ namespace app {
 // empty hand. A policy named after an opponent style that can take the player's seat ("expert") is that
 // style's play on the player's side, from what the player may know. The simulator's table and its
 // rules-only run both choose here.
+// `otherBot` is the bot across the table whose rule is public (game::FacedBot), `expertWorlds` the
+// worlds the expert plays out a choice.
 std::optional<game::Card> AutoplayChoice(const std::string& policy, const game::MatchState& match, int winStreak,
-                                         int& pistiChances, engine::Random& random);
+                                         int& pistiChances, engine::Random& random, int otherBot = -1,
+                                         int expertWorlds = game::kExpertWorlds);
 
 class Autoplayer {
  public:
+  // `expertWorlds` bounds the worlds the "expert" policy plays out a choice.
   Autoplayer(engine::Engine& engine, game::AppState& state, std::string policy, std::uint64_t seed,
-             bool pressesPopups);
+             bool pressesPopups, int expertWorlds = game::kExpertWorlds);
 
  private:
   engine::Routine Play();
@@ -36,6 +41,7 @@ class Autoplayer {
   int pistiChances_ = 0;
   engine::Random random_;
   bool pressesPopups_;
+  int expertWorlds_;
 };
 
 }  // namespace app

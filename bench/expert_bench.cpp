@@ -1,14 +1,106 @@
-// The expert's thinking time for one choice, on the positions that cost it most: the first throw of a
-// deal (four different cards, the face-down cards still under the pile, sampled worlds), a throw onto
-// an empty pile in the middle of a deal, and the last hands, where every possible other hand is played
-// to the deal's end. Each must stay well under 5 ms on one core.
+// The expert's thinking time for one choice, on one core.
+//
+// BM_ExpertChoices times every choice of a fixed set of positions, read off real simulated matches
+// (the player's side against the competitive bot, and both sides of matches against the expert,
+// seeded, so the set is the same every run): its counters give the median and the 99th percentile
+// over the positions, the figures a person waiting for the expert feels. The three named positions
+// after it are the ones that cost the expert most, each timed on its own.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "app/app.h"
+#include "engine/headless/headless_backend.h"
 #include "engine/random.h"
+#include "game/core/player_prefs.h"
+#include "game/match/turn_rules.h"
 #include "game/opponent/expert.h"
+#include "game/opponent/expert_view.h"
 
 namespace {
+
+// The views the expert chose from in `matches` matches at `difficulty`, both sides where the expert
+// plays both; the matches themselves are played with a small world budget, to be quick.
+std::vector<game::ExpertView> PositionsOfMatches(int difficulty, int matches, std::uint64_t seed) {
+  app::AppConfig config;
+  config.dataDir = std::filesystem::temp_directory_path() / "pisti-bench-expert";
+  std::filesystem::remove_all(config.dataDir);
+  config.prefsInMemory = true;
+  config.deviceLanguage = "en_US";
+  config.seed = seed;
+  config.matchNumberSeed = seed;
+  config.echoLog = false;
+  config.autoplay = "expert";
+  config.autoplayPressesPopups = true;
+  config.expertWorlds = 40;
+  app::App game(config);
+  engine::Engine& engine = game.GetEngine();
+  engine::headless::HeadlessBackend backend(engine);
+  game.Begin();
+  backend.Advance(3);
+  game.Context().prefs.SetGameDif(difficulty);
+  engine.TapNode("PlayButton");
+
+  const game::AppState& state = game.State();
+  std::vector<game::ExpertView> views;
+  std::size_t lastThrows = static_cast<std::size_t>(-1);
+  int played = 0;
+  bool inMatch = false;
+  while (played < matches && engine.Time() < 3600.0 * matches) {
+    backend.StepFrames(1);
+    if (state.logic.gameEnd) {
+      if (inMatch) ++played;
+      inMatch = false;
+      continue;
+    }
+    inMatch = true;
+    // One view per throw to come: the player's once the table takes its throw, the opponent's once
+    // the last throw has settled, as the bot sees the table when it chooses.
+    const bool playerTurn = state.turn.playerTurn == "1" && game::PlayerMayThrowNow(state);
+    const bool opponentTurn = difficulty == 2 && state.turn.playerTurn == "2" && !state.deck.takenProtection &&
+                              !state.deck.opponentTurnCards.empty();
+    if (!playerTurn && !opponentTurn) continue;
+    if (state.sight.throws.size() == lastThrows) continue;
+    lastThrows = state.sight.throws.size();
+    const std::string side = playerTurn ? "player" : "opponent";
+    const game::ExpertView view = game::ExpertViewOf(state, side, 51, playerTurn && difficulty != 2 ? difficulty : -1);
+    if (view.hand.size() > 1) views.push_back(view);
+  }
+  return views;
+}
+
+std::vector<game::ExpertView> FixedPositions() {
+  std::vector<game::ExpertView> views = PositionsOfMatches(1, 4, 21);
+  const std::vector<game::ExpertView> expert = PositionsOfMatches(2, 4, 22);
+  views.insert(views.end(), expert.begin(), expert.end());
+  return views;
+}
+
+void BM_ExpertChoices(benchmark::State& state) {
+  static const std::vector<game::ExpertView> positions = FixedPositions();
+  std::vector<double> micros;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+      engine::Random random(i + 1);
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(game::ExpertChoice(positions[i], random));
+      micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  std::sort(micros.begin(), micros.end());
+  auto at = [&](double share) { return micros[static_cast<std::size_t>(share * static_cast<double>(micros.size() - 1))]; };
+  state.counters["positions"] = static_cast<double>(positions.size());
+  state.counters["median_us"] = at(0.5);
+  state.counters["p90_us"] = at(0.9);
+  state.counters["p99_us"] = at(0.99);
+  state.counters["max_us"] = micros.back();
+  state.SetItemsProcessed(static_cast<std::int64_t>(micros.size()));
+}
+BENCHMARK(BM_ExpertChoices)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 game::ExpertView FirstThrowOfADeal() {
   game::ExpertView view;
@@ -39,7 +131,7 @@ game::ExpertView EmptyPileMidDeal() {
 }
 
 // The last hands of a deal: the other side took the face-down cards, so its four cards are four of the
-// seven this side has not seen (35 possible hands).
+// seven this side has not seen (35 possible hands), each searched exactly.
 game::ExpertView LastHands() {
   game::ExpertView view;
   view.side = "opponent";

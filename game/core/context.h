@@ -2,6 +2,8 @@
 // What every controller of the game reaches: the engine, the state that outlives screens, the
 // preference gateway, the platform services and the trace.
 
+#include <optional>
+
 #include "engine/engine.h"
 #include "game/core/app_state.h"
 #include "game/core/chance.h"
@@ -28,6 +30,8 @@ struct GameContext {
   Chance chance;
   MatchHistory history;
   Trace trace;
+  // How many worlds the expert plays out a choice; unset, the game's own number.
+  std::optional<int> expertWorlds;
   // Platform services; the app fills them (house implementations on the desktop, fakes in tests).
   AdsManager* ads = nullptr;
   ReviewService* review = nullptr;

@@ -17,7 +17,8 @@ engine::Routine BotManager::BotPlayLogic() {
   while (State().deck.takenProtection) co_await engine::NextFrame{};
   const OpponentStyle& style = PlayedStyle(State().matchNumber.played.difficulty);
   const MatchState match = TableAsModel(State(), State().matchNumber.played.target);
-  const auto choice = style.firstLook({match, kOpponentSeat, State().stats.winStreak, botPistiCount}, BotRng());
+  const auto choice =
+      style.firstLook({match, kOpponentSeat, State().stats.winStreak, botPistiCount, -1, Worlds()}, BotRng());
   if (choice) {
     Queue(CodeOf(*choice));
   } else if (style.byChance) {
@@ -30,10 +31,13 @@ engine::Routine BotManager::BotPlayRandomCard() {
   const OpponentStyle& style = PlayedStyle(State().matchNumber.played.difficulty);
   if (!style.byChance) co_return;
   const MatchState match = TableAsModel(State(), State().matchNumber.played.target);
-  if (const auto card = style.byChance({match, kOpponentSeat, State().stats.winStreak, botPistiCount}, BotRng())) {
+  if (const auto card =
+          style.byChance({match, kOpponentSeat, State().stats.winStreak, botPistiCount, -1, Worlds()}, BotRng())) {
     Queue(CodeOf(*card));
   }
 }
+
+int BotManager::Worlds() { return Ctx().expertWorlds.value_or(kExpertWorlds); }
 
 void BotManager::Queue(const std::string& code) {
   // An empty hand names nothing; and the bot names a card only on its own turn, so a card forced

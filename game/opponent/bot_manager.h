@@ -23,6 +23,8 @@ class BotManager : public GameController {
   engine::Routine BotPlayLogic();
   engine::Routine BotPlayRandomCard();
   void Queue(const std::string& code);
+  // The worlds the expert plays out a choice: the simulator's budget, else the game's own.
+  int Worlds();
 };
 
 }  // namespace game

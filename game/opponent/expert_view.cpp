@@ -5,8 +5,8 @@
 
 namespace game {
 
-ExpertView ExpertViewOf(const AppState& state, const std::string& side, int target) {
-  return KnownToSeat(TableAsModel(state, target), SeatOfSide(side));
+ExpertView ExpertViewOf(const AppState& state, const std::string& side, int target, int otherBot) {
+  return KnownToSeat(TableAsModel(state, target), SeatOfSide(side), otherBot, state.stats.winStreak);
 }
 
 }  // namespace game

@@ -10,7 +10,9 @@
 
 namespace game {
 
-// `side` is "player" or "opponent"; `target` the points the match is played to.
-ExpertView ExpertViewOf(const AppState& state, const std::string& side, int target);
+// `side` is "player" or "opponent"; `target` the points the match is played to; `otherBot` the
+// difficulty of the bot across the table (0 relaxed, 1 competitive), whose rule is public, or -1
+// when a person sits there (or the expert, which plays as a person might).
+ExpertView ExpertViewOf(const AppState& state, const std::string& side, int target, int otherBot);
 
 }  // namespace game

@@ -28,7 +28,8 @@ std::optional<Card> BotByChance(const StyleSeat& seat, engine::Random& random) {
 }
 
 std::optional<Card> ExpertFirstLook(const StyleSeat& seat, engine::Random& random) {
-  return CardOfCode(ExpertChoice(KnownToSeat(seat.match, seat.seat), random));
+  return CardOfCode(
+      ExpertChoice(KnownToSeat(seat.match, seat.seat, seat.otherBot, seat.winStreak), random, seat.expertWorlds));
 }
 
 constexpr std::array<OpponentStyle, kOpponentStyleCount> kStyles{{
@@ -75,6 +76,11 @@ const OpponentStyle& NextStyle(int storedId) {
   const OpponentStyle* style = StyleWithId(storedId);
   if (!style || style == &kStyles.back()) return kStyles.front();
   return *(style + 1);
+}
+
+int FacedBot(Seat seat, int storedId) {
+  const OpponentStyle& faced = PlayedStyle(storedId);
+  return seat == kPlayerSeat && faced.byChance ? faced.storedId : -1;
 }
 
 const OpponentStyle* StyleWithKey(std::string_view key) {

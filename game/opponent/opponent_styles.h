@@ -11,6 +11,7 @@
 
 #include "engine/random.h"
 #include "game/model/match.h"
+#include "game/opponent/expert.h"
 
 namespace game {
 
@@ -20,6 +21,8 @@ struct StyleSeat {
   Seat seat;
   int winStreak;       // the player's current win streak
   int& pistiChances;   // the lone cards the relaxed bot took by rank in this match
+  int otherBot = -1;   // the bot across the table whose rule is public (FacedBot), -1 for none
+  int expertWorlds = kExpertWorlds;  // the worlds the expert plays out a choice
 };
 
 // A style picks its card in up to two steps: the card it throws at once, or nullopt when it leaves the
@@ -53,6 +56,11 @@ const OpponentStyle& PlayedStyle(int storedId);
 const OpponentStyle& ShownStyle(int storedId);
 // The style after this one in the settings' cycle; a value no style has starts the cycle again.
 const OpponentStyle& NextStyle(int storedId);
+// The bot across the table from `seat` whose way of choosing is public, when the settings hold
+// `storedId`: on the player's seat, the bot of that style (its stored id: 0 relaxed, 1 competitive);
+// -1 when a person sits across (the opponent's seat) or the expert, which plays as a person might.
+int FacedBot(Seat seat, int storedId);
+
 // The row of a command-line word; nullptr for a word no style has.
 const OpponentStyle* StyleWithKey(std::string_view key);
 

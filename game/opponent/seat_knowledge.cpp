@@ -34,24 +34,39 @@ std::vector<SeenThrow> ThrowsOfTheDeal(const MatchState& match) {
   return throws;
 }
 
-// Reads the other side's throws since its hand was dealt: which piles it did not take by rank.
-void ReadOtherThrows(const std::vector<SeenThrow>& throws, Seat other, int otherHandSize, ExpertView& view) {
-  int left = kHandCards - otherHandSize;
-  for (auto it = throws.rbegin(); it != throws.rend() && left > 0; ++it) {
-    if (it->seat != other) continue;
-    --left;
-    if (!it->topBefore) continue;
-    if (!SameRank(it->card, *it->topBefore) && !it->card.IsJack()) {
-      view.otherLeftUntaken.push_back(CodeOf(*it->topBefore));
-    } else if (!SameRank(it->card, *it->topBefore)) {
-      view.otherTookWithJack.push_back(CodeOf(*it->topBefore));
+// The other seat's throws of the deal's played-out pairs of hands, each with the cards it still held
+// then; and those of these hands, each with this seat's hand as it was then: the hand it holds now and
+// the cards it has thrown since.
+void ReadOtherThrows(const std::vector<SeenThrow>& throws, Seat own, Seat other, ExpertView& view) {
+  constexpr std::size_t kThrowsOfAPair = 2 * kHandCards;
+  const std::size_t held = view.hand.size() + static_cast<std::size_t>(view.otherHandSize);
+  const std::size_t inThisPair = std::min(throws.size(), kThrowsOfAPair - std::min(kThrowsOfAPair, held));
+  const std::size_t playedOut = throws.size() - inThisPair;
+  auto seen = [&](std::size_t i) { return ExpertView::SeenThrow{CodeOf(throws[i].card), throws[i].topBefore ? CodeOf(*throws[i].topBefore) : "", {}}; };
+  for (std::size_t start = 0; start + kThrowsOfAPair <= playedOut; start += kThrowsOfAPair) {
+    for (std::size_t i = start; i < start + kThrowsOfAPair; ++i) {
+      if (throws[i].seat != other) continue;
+      ExpertView::SeenThrow past = seen(i);
+      for (std::size_t j = i; j < start + kThrowsOfAPair; ++j) {
+        if (throws[j].seat == other) past.hand.push_back(CodeOf(throws[j].card));
+      }
+      view.otherPastThrows.push_back(std::move(past));
     }
+  }
+  for (std::size_t i = playedOut; i < throws.size(); ++i) {
+    if (throws[i].seat != other) continue;
+    ExpertView::SeenThrow now = seen(i);
+    now.hand = view.hand;
+    for (std::size_t j = i + 1; j < throws.size(); ++j) {
+      if (throws[j].seat == own) now.hand.push_back(CodeOf(throws[j].card));
+    }
+    view.otherThrows.push_back(std::move(now));
   }
 }
 
 }  // namespace
 
-ExpertView KnownToSeat(const MatchState& match, Seat seat) {
+ExpertView KnownToSeat(const MatchState& match, Seat seat, int otherBot, int winStreak) {
   const Seat other = match.Other(seat);
   ExpertView view;
   view.side = std::string(SideName(seat));
@@ -78,7 +93,9 @@ ExpertView KnownToSeat(const MatchState& match, Seat seat) {
   view.ownTaken = match.takenCount[seat];
   view.otherTaken = match.takenCount[other];
   view.lastTaken = std::string(SideName(match.lastTaker));
-  ReadOtherThrows(ThrowsOfTheDeal(match), other, view.otherHandSize, view);
+  view.otherBot = otherBot;
+  view.winStreak = winStreak;
+  ReadOtherThrows(ThrowsOfTheDeal(match), seat, other, view);
   return view;
 }
 

@@ -32,7 +32,7 @@ TEST_F(ExpertMatchTest, DealsFairlyAndAnswersInTheBotsTime) {
   ASSERT_TRUE(RunUntil([&] { return TableAcceptsThrow() && Shown("playerCountDown"); }, 5));
   Run(0.3);
   EXPECT_EQ(state_.deck.cardsInTheMiddle, JacksInTheMiddle().middle) << "a plain deal keeps the jacks where they fell";
-  EXPECT_EQ(ExpertViewOf(state_, "opponent", 51).seen, (Codes{"S05"})) << "only the face-up card is seen";
+  EXPECT_EQ(ExpertViewOf(state_, "opponent", 51, -1).seen, (Codes{"S05"})) << "only the face-up card is seen";
 
   engine_->GetRandom().Script({0, 0, 0});  // the flight
   context_->chance.bot.ScriptOne(0.42);     // the bot's pause
@@ -44,8 +44,8 @@ TEST_F(ExpertMatchTest, DealsFairlyAndAnswersInTheBotsTime) {
   EXPECT_NEAR(engine_->Time() - botTurn, 0.42, 1.5 / 60);
 
   ASSERT_TRUE(RunUntil([&] { return state_.sight.faceDownTakenBy == "opponent"; }, 2));
-  const ExpertView expert = ExpertViewOf(state_, "opponent", 51);
-  const ExpertView player = ExpertViewOf(state_, "player", 51);
+  const ExpertView expert = ExpertViewOf(state_, "opponent", 51, -1);
+  const ExpertView player = ExpertViewOf(state_, "player", 51, -1);
   for (const std::string code : {"C10", "D03", "H04"}) {
     EXPECT_TRUE(Holds(expert.seen, code)) << "the expert took " << code;
     EXPECT_FALSE(Holds(player.seen, code)) << "the player never saw " << code;
