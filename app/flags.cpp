@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 
+#include "game/opponent/expert.h"
 #include "game/opponent/opponent_styles.h"
 
 namespace app {
@@ -195,6 +196,15 @@ void DeclareSimFlags(CLI::App& cli, SimOptions& o) {
   cli.add_flag("--rules-only", o.rulesOnly,
                "play the same matches on the rules alone, without the screens: the same counts, far faster "
                "(no --trace, no --data-dir)");
+  ValueFlag(cli, "--worlds", "N",
+            "the worlds the expert plays out for each choice, on either side (default the game's, " +
+                std::to_string(game::kExpertWorlds) + ")",
+            "a whole number from 1 to " + std::to_string(kMostWorlds), [&o](const std::string& v) {
+              int worlds = 0;
+              if (!ParseInteger(v, worlds) || worlds < 1 || worlds > kMostWorlds) return false;
+              o.worlds = worlds;
+              return true;
+            });
   cli.footer("Prints one JSON object with the counts. Exit status: 0 done, 1 the run failed, 2 a bad flag.");
 }
 

@@ -39,9 +39,13 @@ struct SimOptions {
   std::optional<std::filesystem::path> trace;
   std::optional<std::filesystem::path> dataDir;
   bool rulesOnly = false;  // the same matches on the match model alone, without the screens
+  std::optional<int> worlds;  // the expert's worlds a choice; unset, the game's own
   bool version = false;
   bool help = false;
 };
+
+// The most worlds `--worlds` takes: far past what a choice can afford in a person's time.
+inline constexpr int kMostWorlds = 100000;
 
 // Both return nullopt with `error` set for a bad command line. `args` leaves out the program name.
 std::optional<GameOptions> ParseGameFlags(const std::vector<std::string>& args, std::string& error);

@@ -32,7 +32,7 @@ struct Run {
 game::Card BotThrow(Run& run, const game::MatchState& match, int& botPistiChances) {
   run.chance.bot.Range(kBotPauseMin, kBotPauseMax);
   const game::StyleSeat seat{match, game::kOpponentSeat, run.winStreak, botPistiChances, -1,
-                             game::kExpertWorlds};
+                             run.options.worlds.value_or(game::kExpertWorlds)};
   if (const auto card = run.style.firstLook(seat, run.chance.bot)) return *card;
   // The bot always holds a card on its turn, and a style that leaves the choice to chance has one.
   return *run.style.byChance(seat, run.chance.bot);
@@ -56,7 +56,7 @@ void PlayMatch(Run& run, game::MatchNumber number) {
             ? BotThrow(run, match, botPistiChances)
             : *AutoplayChoice(run.options.player, match, run.winStreak, run.playerPistiChances, run.autoplay,
                               game::FacedBot(game::kPlayerSeat, run.options.difficulty),
-                              game::kExpertWorlds);
+                              run.options.worlds.value_or(game::kExpertWorlds));
     game::Apply(match, card, events);
     if (events.Find(game::MatchEventKind::DealEnded)) ++run.result.deals;
   }

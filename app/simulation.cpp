@@ -92,6 +92,7 @@ SimResult Simulate(const SimOptions& options) {
   config.trace = options.trace;
   config.autoplay = options.player;
   config.autoplayPressesPopups = true;
+  config.expertWorlds = options.worlds;
   config.echoLog = false;
   config.echoErrors = true;  // a store that fails is worth knowing about
   App app(config);

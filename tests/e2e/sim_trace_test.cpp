@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "e2e_support.h"
@@ -18,7 +20,9 @@ TEST(SimTrace, EveryEventFollowsTheRules) {
     const char* flags;
     int target;
   };
-  for (const Case c : {Case{"--matches 12 --seed 1", 51}, Case{"--matches 4 --seed 9 --player random --difficulty 1 --length 101", 101}}) {
+  for (const Case c : {Case{"--matches 12 --seed 1", 51}, Case{"--matches 4 --seed 9 --player random --difficulty 1 --length 101", 101},
+                       Case{"--matches 4 --seed 4 --difficulty 2 --player expert --worlds 60", 51},
+                       Case{"--matches 4 --seed 5 --difficulty 1 --player expert --worlds 60", 51}}) {
     e2e::ScratchDir dir;
     const auto run = e2e::RunCommand(std::string(PISTI_SIM_BINARY) + " " + c.flags + " --trace " +
                                      e2e::Quote(dir / "t.jsonl"));
@@ -115,6 +119,34 @@ TEST(SimTrace, DealNumberDealsTheSameDealsWhateverThePlayersDo) {
   const auto bad = e2e::RunCommand(std::string(PISTI_SIM_BINARY) + " --matches 1 --deal 7KQ-2M");
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.output.find("--deal"), std::string::npos) << bad.output;
+}
+
+}  // namespace
+
+namespace {
+
+std::string TraceOf(const std::string& flags, const std::filesystem::path& file) {
+  const auto run = e2e::RunCommand(std::string(PISTI_SIM_BINARY) + " " + flags + " --trace " + e2e::Quote(file));
+  EXPECT_EQ(run.status, 0) << flags << ": " << run.output;
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The world budget reaches the expert on both sides of the table, and takes only sensible numbers.
+TEST(SimTrace, TheWorldBudgetReachesTheExpertOnEitherSide) {
+  e2e::ScratchDir dir;
+  for (const char* flags : {"--matches 2 --seed 3 --difficulty 2", "--matches 2 --seed 3 --difficulty 1 --player expert"}) {
+    const std::string few = TraceOf(std::string(flags) + " --worlds 1", dir / "few.jsonl");
+    const std::string again = TraceOf(std::string(flags) + " --worlds 1", dir / "again.jsonl");
+    const std::string many = TraceOf(std::string(flags) + " --worlds 200", dir / "many.jsonl");
+    EXPECT_EQ(few, again) << flags << ": the same seed and budget play the same matches";
+    EXPECT_NE(few, many) << flags << ": one world a choice plays other cards than two hundred";
+  }
+  for (const char* bad : {"0", "-3", "many", "100001"}) {
+    const auto run = e2e::RunCommand(std::string(PISTI_SIM_BINARY) + " --matches 1 --worlds " + bad);
+    EXPECT_EQ(run.status, 2) << bad;
+    EXPECT_NE(run.output.find("--worlds"), std::string::npos) << run.output;
+  }
 }
 
 }  // namespace
