@@ -142,6 +142,18 @@ TEST(SimTrace, TheWorldBudgetReachesTheExpertOnEitherSide) {
     EXPECT_EQ(few, again) << flags << ": the same seed and budget play the same matches";
     EXPECT_NE(few, many) << flags << ": one world a choice plays other cards than two hundred";
   }
+  // The rules alone play the same matches with the same budget.
+  for (const char* flags : {"--matches 6 --seed 8 --difficulty 2 --player expert --worlds 30",
+                            "--matches 6 --seed 8 --difficulty 1 --player expert --worlds 30"}) {
+    e2e::JsonObject full, rules;
+    const auto a = e2e::RunCommand(std::string(PISTI_SIM_BINARY) + " " + flags);
+    const auto b = e2e::RunCommand(std::string(PISTI_SIM_BINARY) + " " + flags + " --rules-only");
+    ASSERT_TRUE(e2e::JsonLine(a.output.substr(a.output.rfind('{'))).Parse(full)) << a.output;
+    ASSERT_TRUE(e2e::JsonLine(b.output.substr(b.output.rfind('{'))).Parse(rules)) << b.output;
+    for (const char* key : {"matches", "playerWins", "deals", "playerPisti", "opponentPisti", "playerOpened"}) {
+      EXPECT_EQ(e2e::Num(full, key), e2e::Num(rules, key)) << flags << ": " << key;
+    }
+  }
   for (const char* bad : {"0", "-3", "many", "100001"}) {
     const auto run = e2e::RunCommand(std::string(PISTI_SIM_BINARY) + " --matches 1 --worlds " + bad);
     EXPECT_EQ(run.status, 2) << bad;
