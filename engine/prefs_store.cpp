@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cmath>
 
 #include "engine/prefs.h"
 #include "engine/prefs_tables.h"
@@ -19,9 +20,13 @@ std::optional<long long> WholeNumber(const PreferenceValue& value, bool& beyond)
   beyond = false;
   if (const auto* number = std::get_if<long long>(&value)) return *number;
   if (const auto* real = std::get_if<double>(&value)) {
-    // Another tool may keep counts as reals: 12.0 is 12.
-    if (!(*real == *real) || *real != static_cast<double>(static_cast<long long>(std::clamp(*real, -9.2e18, 9.2e18))))
-      return std::nullopt;
+    // Another tool may keep counts as reals: 12.0 is 12, and 1e300 a number past any count.
+    constexpr double kLimit = 9.2e18;  // within a long long
+    if (!std::isfinite(*real) || std::trunc(*real) != *real) return std::nullopt;
+    if (*real >= kLimit || *real <= -kLimit) {
+      beyond = true;
+      return *real > 0 ? LLONG_MAX : LLONG_MIN;
+    }
     return static_cast<long long>(*real);
   }
   const auto* text = std::get_if<std::string>(&value);

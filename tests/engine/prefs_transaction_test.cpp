@@ -138,6 +138,7 @@ TEST(PreferenceCounters, CountFromWhatTheStoreHoldsAndStopAtTheIntLimitInBothSto
       {"a real another tool wrote", 12.0, "12.0", {1}, 13},
       {"unreadable text", std::string("many"), "'many'", {1}, 1},
       {"a real that is no count", 12.5, "12.5", {1}, 1},
+      {"a real past any count", 1e300, "1e300", {1}, INT_MAX},
       {"text holding a number", std::string(" 12 "), "' 12 '", {3}, 15},
   };
   for (const Case& c : cases) {
