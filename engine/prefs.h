@@ -135,6 +135,7 @@ class PreferenceStore {
   virtual void PersistTable(std::string_view table, const std::vector<std::string>& columns) = 0;
 
   Values& Memory() { return values_; }
+  static const Values& ValuesOf(const PreferenceStore& store) { return store.values_; }
   // The value a counting step (Add, AtLeast) leaves in `values`.
   static PreferenceValue Counted(const Values& values, const PreferenceChanges::Step& step);
   // Applies the value steps of `changes` (sets, counts, the user version) to `values`.

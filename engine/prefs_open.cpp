@@ -12,6 +12,7 @@
 
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/prefs_reopen.h"
 #include "engine/prefs_sqlite.h"
 #include "engine/sqlite_util.h"
 
@@ -295,6 +296,13 @@ PreferenceStore::Values ReadWhatCan(const fs::path& file) {
 
 }  // namespace
 
+std::unique_ptr<PreferenceStore> OpenForWriting(const fs::path& file, Log& log, bool& badContents) {
+  Attempt attempt = TryOpen(file, log);
+  badContents = attempt.badContents;
+  if (!attempt.store || attempt.readOnly) return nullptr;
+  return std::move(attempt.store);
+}
+
 std::unique_ptr<PreferenceStore> OpenPreferences(const fs::path& file, Log& log) {
   const std::string where = file.string();
   std::error_code folderError;
@@ -315,11 +323,11 @@ std::unique_ptr<PreferenceStore> OpenPreferences(const fs::path& file, Log& log)
   if (first.store) return std::move(first.store);
 
   if (!existed || !first.badContents) {
-    // Nothing says the file is bad: it stays as it is for the next start to try again.
-    auto memory = std::make_unique<MemoryPreferences>(existed ? ReadWhatCan(file) : PreferenceStore::Values{});
+    // Nothing says the file is bad: it stays as it is, and is tried again while the run plays.
+    auto memory = std::make_unique<ReopeningPreferences>(file, log, existed ? ReadWhatCan(file) : PreferenceStore::Values{});
     log.Error("preferences: cannot open " + where + " (" + first.problem.reason +
               "); the game runs on a copy in memory of what could be read, leaves the file as it is and tries it "
-              "again at the next start");
+              "again while it runs");
     return memory;
   }
 

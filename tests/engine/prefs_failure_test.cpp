@@ -56,12 +56,15 @@ struct OpenFailure {
   const char* label;
   std::function<void(const fs::path& file)> cause;
   bool valuesReadable;  // whether the run still gets the stored values
+  bool goesAway;        // whether the cause is gone once the limits are lifted
 };
 
-TEST_F(PreferenceFailures, AStoreThatCannotBeOpenedIsReadIntoMemoryAndLeftAlone) {
+// While the cause lasts the file is left exactly as it was; once it goes (at the latest when the
+// store closes) the run's changes reach the file, added to what it holds.
+TEST_F(PreferenceFailures, AStoreThatCannotBeOpenedIsReadIntoMemoryAndLeftAloneUntilItOpensAgain) {
   const OpenFailure failures[] = {
       {"a folder where the journal goes", [](const fs::path& file) { fs::create_directory(fs::path(file) += "-wal"); },
-       true},
+       true, false},
       {"too few file descriptors",
        [](const fs::path&) {
          // Every descriptor taken: not one more file opens.
@@ -72,7 +75,7 @@ TEST_F(PreferenceFailures, AStoreThatCannotBeOpenedIsReadIntoMemoryAndLeftAlone)
          while (::open("/dev/null", O_RDONLY) >= 0) {
          }
        },
-       false},
+       false, true},
       {"a full disk",
        [](const fs::path& file) {
          // Nothing may grow past the store's own size: the journal and its index cannot be made.
@@ -82,7 +85,7 @@ TEST_F(PreferenceFailures, AStoreThatCannotBeOpenedIsReadIntoMemoryAndLeftAlone)
          full.rlim_cur = fs::file_size(file);
          setrlimit(RLIMIT_FSIZE, &full);
        },
-       true},
+       true, true},
   };
   // Once the store is open the limits go back, so that checking it needs nothing of them.
   const auto lift = [] {
@@ -114,15 +117,20 @@ TEST_F(PreferenceFailures, AStoreThatCannotBeOpenedIsReadIntoMemoryAndLeftAlone)
       EXPECT_EQ(log.Lines().size(), 1u);
     });
     EXPECT_EQ(status, 0);
-    fs::remove(fs::path(File()) += "-wal");
-    fs::remove(fs::path(File()) += "-shm");
-    auto after = Snapshot();
-    std::erase_if(after, [](const auto& file) { return file.first.ends_with("-wal") || file.first.ends_with("-shm"); });
-    EXPECT_EQ(after, before);
-    // The next start finds the progress where it was.
+    if (failure.goesAway) {
+      EXPECT_EQ(RawSql(File(), "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    } else {
+      fs::remove(fs::path(File()) += "-wal");
+      fs::remove(fs::path(File()) += "-shm");
+      auto after = Snapshot();
+      std::erase_if(after, [](const auto& file) { return file.first.ends_with("-wal") || file.first.ends_with("-shm"); });
+      EXPECT_EQ(after, before);
+    }
+    // The next start finds the progress where it was, the run's win in it once the file opened again.
     Log log;
     auto store = OpenPreferences(File(), log);
-    EXPECT_EQ(store->GetInt("Win Count"), 2000);
+    EXPECT_EQ(store->GetInt("Win Count"), failure.goesAway ? 2001 : 2000);
+    EXPECT_EQ(store->GetString("Player Name"), "Ayşe");
     EXPECT_TRUE(log.Lines().empty());
   }
 }

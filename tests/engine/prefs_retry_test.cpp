@@ -161,5 +161,40 @@ TEST(PreferenceRetries, OneFailedWriteWhileOpeningKeepsTheRunOnItsFile) {
   }
 }
 
+// A disk that fails every write while the store opens and for a while after: the run plays in
+// memory, and once the disk takes writes again its file gets every match of the run.
+TEST(PreferenceRetries, ARunThatCouldNotOpenItsFileWritesItOnceTheDiskTakesWritesAgain) {
+  enum class Then { kGameRunsOn, kGameCloses };
+  for (const Then then : {Then::kGameRunsOn, Then::kGameCloses}) {
+    SCOPED_TRACE(then == Then::kGameRunsOn ? "the game runs on" : "the game closes");
+    TempFolder folder;
+    const fs::path file = folder.path() / "preferences.db";
+    Log log;
+    FailingDisk disk;
+    disk.FailAll();
+    // A new store: making it needs writes, none of which goes through.
+    auto store = OpenPreferences(file, log);
+    for (int match = 0; match < 3; ++match) EXPECT_FALSE(store->Commit(MatchEnd()));
+    EXPECT_EQ(store->GetInt("Win Count"), 3);
+    EXPECT_EQ(log.Count("preferences: cannot open " + file.string() +
+                        " (setting it up: database or disk is full); the game runs on a copy in memory of what could "
+                        "be read, leaves the file as it is and tries it again while it runs"),
+              1u)
+        << testing::PrintToString(log.Lines());
+    disk.Heal();
+    if (then == Then::kGameRunsOn) {
+      const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (!store->RetryPending() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      EXPECT_EQ(RawSql(file, "SELECT value FROM preferences WHERE key = 'Win Count'"), std::vector<std::string>{"3"});
+      EXPECT_TRUE(store->Commit(MatchEnd())) << "and writes there from then on";
+    }
+    store.reset();
+    const std::string wins = then == Then::kGameRunsOn ? "4" : "3";
+    EXPECT_EQ(RawSql(file, "SELECT value FROM preferences WHERE key = 'Win Count'"), std::vector<std::string>{wins});
+    EXPECT_EQ(RawSql(file, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+  }
+}
+
 }  // namespace
 }  // namespace engine
