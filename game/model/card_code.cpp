@@ -1,10 +1,11 @@
 #include "game/model/card_code.h"
 
+#include "game/model/card.h"
+
 namespace game {
 
 namespace {
-constexpr std::string_view kJackRank = "10";
-constexpr std::string_view kAceRank = "13";
+constexpr std::string_view kJackCode = "10";
 }  // namespace
 
 std::string_view RankOf(std::string_view code) {
@@ -12,7 +13,7 @@ std::string_view RankOf(std::string_view code) {
   return code.substr(1, 2);
 }
 
-bool IsJack(std::string_view code) { return RankOf(code) == kJackRank; }
+bool IsJack(std::string_view code) { return RankOf(code) == kJackCode; }
 
 bool SameRank(std::string_view a, std::string_view b) {
   const std::string_view rank = RankOf(a);
@@ -20,11 +21,8 @@ bool SameRank(std::string_view a, std::string_view b) {
 }
 
 int CardValue(std::string_view code) {
-  if (code == "C01") return 2;
-  if (code == "D09") return 3;
-  const std::string_view rank = RankOf(code);
-  if (rank == kAceRank || rank == kJackRank) return 1;
-  return 0;
+  const auto card = CardOfCode(code);
+  return card ? card->Points() : 0;
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
-// A card is a three-character code: a suit letter ("C", "D", "H", "S") and a two-digit rank from
-// "01" (the two) to "13" (the ace); "09" is the ten, "10" the jack, "11" the queen, "12" the king.
-// Captures compare ranks only. Points: the two of clubs "C01" is worth 2, the ten of diamonds "D09" 3,
-// every jack and every ace 1, every other card nothing: 13 points in a deck.
+// A card's code, as cards travel at the edges (the trace, the dump, the art's paths, stored values, the
+// table's lists): a suit letter ("C", "D", "H", "S") and a two-digit rank from "01" (the two) to "13"
+// (the ace); "09" is the ten, "10" the jack, "11" the queen, "12" the king. Captures compare ranks only;
+// a code's points are its card's (game/model/card.h).
 
 #include <array>
 #include <string_view>

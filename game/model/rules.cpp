@@ -22,13 +22,10 @@ std::string_view CaptureName(Capture kind) {
 Capture CaptureKind(const std::vector<std::string>& middle) {
   const std::size_t n = middle.size();
   if (n < 2) return Capture::None;
-  const std::string& top = middle[n - 1];
-  const std::string& below = middle[n - 2];
-  const bool sameRank = SameRank(top, below);
-  if (!sameRank && !IsJack(top)) return Capture::None;
-  if (n != 2) return Capture::Normal;
-  if (IsJack(below)) return Capture::PistiJack;
-  return sameRank ? Capture::Pisti : Capture::Normal;
+  const auto thrown = CardOfCode(middle[n - 1]);
+  const auto below = CardOfCode(middle[n - 2]);
+  if (!thrown || !below) return Capture::None;
+  return CaptureOf(n - 1, *below, *thrown);
 }
 
 int CapturePoints(Capture kind, int pilePoints) {

@@ -119,7 +119,8 @@ TEST(MatchModel, CaptureKindsAndWhatTheyCredit) {
   }
 }
 
-// The rules on cards and the rules on codes (which the table still speaks) agree on every throw.
+// The capture read from a pile of codes (as the table still keeps its middle) is the capture of its
+// cards, for every pair of cards on piles of one, two and five.
 TEST(MatchModel, CardCapturesAgreeWithTheCodeRules) {
   const DeckRow deck = GenerateDeck();
   for (const Card below : deck) {
