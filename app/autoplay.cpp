@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/core/table_model.h"
 #include "game/core/player_prefs.h"
 #include "game/model/rules.h"
 #include "game/match/turn_rules.h"
@@ -89,9 +88,8 @@ engine::Routine Autoplayer::Play() {
     }
     if (state_.logic.gameEnd || threeCardsShown) continue;
     if (!game::PlayerMayThrowNow(state_)) continue;
-    const int target = state_.matchNumber.played.target;
-    const auto card = AutoplayChoice(policy_, game::TableAsModel(state_, target), state_.stats.winStreak, pistiChances_,
-                                     random_, game::FacedBot(game::kPlayerSeat, state_.matchNumber.played.difficulty),
+    const auto card = AutoplayChoice(policy_, state_.match, state_.stats.winStreak, pistiChances_, random_,
+                                     game::FacedBot(game::kPlayerSeat, state_.matchNumber.played.difficulty),
                                      expertWorlds_);
     if (!card) continue;
     const std::string code = game::CodeOf(*card);

@@ -12,6 +12,7 @@
 
 #include "engine/node.h"
 #include "game/core/chance.h"
+#include "game/model/match.h"
 
 namespace game {
 
@@ -190,6 +191,10 @@ struct MatchNumberState {
 };
 
 struct AppState {
+  // The match on the Game screen as the rules hold it: its opener and deals are made here, every
+  // throw the table accepts is applied here, and the bots and the automatic player choose on it.
+  // The table's lists below are what its card objects show of it.
+  MatchState match;
   TableState deck;  // the match's table
   SightState sight;
   TurnState turn;

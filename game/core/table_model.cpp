@@ -27,6 +27,7 @@ MatchState TableAsModel(const AppState& state, int target) {
   MatchState match;
   match.target = target;
   match.turn = state.turn.playerTurn == "1" ? kPlayerSeat : state.turn.playerTurn == "2" ? kOpponentSeat : kNoSeat;
+  match.dealOver = match.turn == kNoSeat;
   match.score[kPlayerSeat] = score.playerScore;
   match.score[kOpponentSeat] = score.opponentScore;
   match.pisti[kPlayerSeat] = score.playerPistiScore;

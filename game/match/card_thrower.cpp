@@ -6,6 +6,7 @@
 #include "game/core/sound_manager.h"
 #include "game/match/capture_flow.h"
 #include "game/table/table_looks.h"
+#include "game/model/match.h"
 #include "game/model/rules.h"
 #include "game/match/score_manager.h"
 #include "game/match/table_deck.h"
@@ -88,6 +89,12 @@ void CardThrower::Land(const std::string& side, engine::Node& card, const std::s
   RemoveCard(player ? table.playerCards : table.opponentCards, &card);
   RemoveCode(hand, code);
   PISTI_INVARIANT_NO_PROBLEM(TableProblem(table));
+  if (MatchState* model = Model()) {
+    MatchEvents events;
+    const auto thrown = CardOfCode(code);
+    [[maybe_unused]] const bool applied = thrown && model->turn == (player ? kPlayerSeat : kOpponentSeat) && Apply(*model, *thrown, events);
+    PISTI_INVARIANT(applied, "the match model refuses the table's throw of " + code);
+  }
   ThrowFlight(Scene(), Tw(), Rng(), card, [this] { Capture().GameControl(); });
   if (player) {
     Layout().AlignPlayerContainer();

@@ -28,6 +28,8 @@ class CardThrower : public GameController {
   virtual engine::Routine TurnCountDown() const = 0;
   // Switches the side's turn indicator off after its throw.
   virtual void IndicatorsOff(const std::string& side) const = 0;
+  // The match model that follows this table's throws; none for a table that keeps no model.
+  virtual MatchState* Model() const { return nullptr; }
 
   // Whether the picked card is one of the player's hand and may go now.
   bool PlayerMayThrow(const engine::Node* pickedCard) const;

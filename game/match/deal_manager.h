@@ -1,5 +1,6 @@
 #pragma once
-// DealManager: one complete deal of a fresh, shuffled deck.
+// DealManager: one complete deal of a fresh, shuffled deck: the match model deals it, and the
+// table's lists take its cards over.
 
 #include "game/core/game_controller.h"
 #include "game/model/deal.h"
@@ -8,11 +9,8 @@ namespace game {
 
 class DealManager : public GameController {
  public:
-  explicit DealManager(GameContext& context);
+  using GameController::GameController;
   void DealDeck();
-  void PickTurnCards();
-
-  JackList jackList;  // jacks waiting for a player-friendly deal; starts unshuffled
 };
 
 }  // namespace game

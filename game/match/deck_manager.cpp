@@ -1,6 +1,8 @@
 #include "game/match/deck_manager.h"
 
 #include "game/match/deal_manager.h"
+#include "game/model/rules.h"
+#include "game/opponent/opponent_styles.h"
 #include "game/match/score_manager.h"
 #include "game/match/throw_card_manager.h"
 #include "game/opponent/bot_manager.h"
@@ -9,11 +11,6 @@
 #include "game/table/alignment_manager.h"
 
 namespace game {
-
-namespace {
-// The player opens a match unless the draw from 0 to 99 reaches this.
-constexpr int kOpponentOpensFrom = 90;
-}  // namespace
 
 void DeckManager::Start() {
   ClearAllLists();
@@ -79,7 +76,11 @@ void DeckManager::TakeMatchNumber() {
 }
 
 void DeckManager::RandomPlayerTurn() {
-  State().turn.playerTurn = DealRng().Range(0, 100) >= kOpponentOpensFrom ? "2" : "1";
+  // The match model draws the opener and keeps the match from here on.
+  const PlayedSettings& played = State().matchNumber.played;
+  const MatchSetup setup{.target = played.target, .fairDeals = PlayedStyle(played.difficulty).fairDeals};
+  State().match = NewMatch(setup, DealRng());
+  State().turn.playerTurn = State().match.opener == kPlayerSeat ? "1" : "2";
 }
 
 void DeckManager::ClearAllCards() {

@@ -20,6 +20,7 @@ class ThrowCardManager : public CardThrower {
   CaptureFlow& Capture() const override;
   engine::Routine TurnCountDown() const override;
   void IndicatorsOff(const std::string& side) const override;
+  MatchState* Model() const override { return &State().match; }
 };
 
 }  // namespace game

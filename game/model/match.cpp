@@ -160,20 +160,24 @@ std::string_view SideName(Seat seat) {
   return "";
 }
 
-MatchState StartMatch(const MatchSetup& setup, engine::Random& dealStream, MatchEvents& events) {
+MatchState NewMatch(const MatchSetup& setup, engine::Random& dealStream) {
   MatchState state;
   state.target = setup.target;
   state.fairDeals = setup.fairDeals;
   state.opener = dealStream.Range(0, 100) >= kOpponentOpensFrom ? kOpponentSeat : kPlayerSeat;
   state.dealOpener = state.opener;
-  DealDeck(state, dealStream, events);
-  CheckCardsConserved(state);
+  return state;
+}
+
+MatchState StartMatch(const MatchSetup& setup, engine::Random& dealStream, MatchEvents& events) {
+  MatchState state = NewMatch(setup, dealStream);
+  StartNextDeal(state, dealStream, events);
   return state;
 }
 
 bool StartNextDeal(MatchState& state, engine::Random& dealStream, MatchEvents& events) {
   if (!state.dealOver || state.Decided()) return false;
-  state.dealOpener = state.Next(state.dealOpener);
+  if (state.deals > 0) state.dealOpener = state.Next(state.dealOpener);
   DealDeck(state, dealStream, events);
   CheckCardsConserved(state);
   return true;

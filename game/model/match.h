@@ -80,7 +80,7 @@ struct MatchState {
   std::array<std::uint8_t, kMaxSeats> takenCount{};
   Seat lastTaker = kNoSeat;
   CardRow<2 * 24> thrown;  // this deal's throws in order; throw i was made by seat (dealOpener + i) % seats
-  bool dealOver = false;
+  bool dealOver = true;  // no deal under way: before the first deal, and from a deal's end to the next
   int redeals = 0;  // how often the last deal had to be dealt again from a fresh deck
 
   bool Decided() const { return winner != kNoSeat; }
@@ -145,12 +145,16 @@ struct MatchSetup {
   bool fairDeals = false;
 };
 
-// A new match: the opener is drawn from `dealStream` (Range(0, 100), 90 and above the opponent), then
-// the first deal is dealt from it. `events` receives the DeckDealt and HandsDealt of the first deal.
+// A new match before its first deal: the opener is drawn from `dealStream` (Range(0, 100), 90 and
+// above the opponent).
+MatchState NewMatch(const MatchSetup& setup, engine::Random& dealStream);
+
+// NewMatch and its first deal. `events` receives the DeckDealt and HandsDealt of the first deal.
 MatchState StartMatch(const MatchSetup& setup, engine::Random& dealStream, MatchEvents& events);
 
-// The next deal of a match whose deal is over and which is not decided; the seat after the last
-// deal's opener opens it. False, and nothing changes, at any other moment.
+// The next deal of a match whose deal is over (or that has had none yet) and which is not decided:
+// the opener opens the first deal, and the seat after the last deal's opener each later one. False,
+// and nothing changes, at any other moment.
 bool StartNextDeal(MatchState& state, engine::Random& dealStream, MatchEvents& events);
 
 // Whether the seat on turn may throw `card` now: it is the seat's turn and the card is in its hand.

@@ -1,6 +1,5 @@
 #include "game/opponent/bot_manager.h"
 
-#include "game/core/table_model.h"
 #include "game/model/rules.h"
 #include "game/opponent/opponent_styles.h"
 
@@ -11,14 +10,12 @@ void BotManager::BotPlay() {
   StartRoutine(BotPlayLogic());
 }
 
-
 engine::Routine BotManager::BotPlayLogic() {
   // The bot waits until the previous throw has been resolved.
   while (State().deck.takenProtection) co_await engine::NextFrame{};
   const OpponentStyle& style = PlayedStyle(State().matchNumber.played.difficulty);
-  const MatchState match = TableAsModel(State(), State().matchNumber.played.target);
   const auto choice =
-      style.firstLook({match, kOpponentSeat, State().stats.winStreak, botPistiCount, -1, Worlds()}, BotRng());
+      style.firstLook({State().match, kOpponentSeat, State().stats.winStreak, botPistiCount, -1, Worlds()}, BotRng());
   if (choice) {
     Queue(CodeOf(*choice));
   } else if (style.byChance) {
@@ -30,9 +27,9 @@ engine::Routine BotManager::BotPlayRandomCard() {
   co_await engine::Wait{0};
   const OpponentStyle& style = PlayedStyle(State().matchNumber.played.difficulty);
   if (!style.byChance) co_return;
-  const MatchState match = TableAsModel(State(), State().matchNumber.played.target);
   if (const auto card =
-          style.byChance({match, kOpponentSeat, State().stats.winStreak, botPistiCount, -1, Worlds()}, BotRng())) {
+          style.byChance({State().match, kOpponentSeat, State().stats.winStreak, botPistiCount, -1, Worlds()},
+                         BotRng())) {
     Queue(CodeOf(*card));
   }
 }

@@ -44,6 +44,7 @@ struct Arranged {
 MatchState Arrange(const Arranged& a) {
   MatchState state;
   state.target = a.target;
+  state.dealOver = false;
   state.turn = a.turn;
   state.lastTaker = a.lastTaker;
   state.score[0] = a.score[0];
