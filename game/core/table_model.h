@@ -1,9 +1,9 @@
 #pragma once
-// The match's table as the match model holds it, read from the lists the table's controllers keep:
-// the hands, the shares still to be dealt, the middle pile, the face-down and face-up first cards,
-// this deal's throws, the taken counts and the scores. The choices of the bots and of the automatic
-// player are made on it, as the rules-only simulator makes them. Which seat took which earlier pile
-// is not kept by the table's lists, so the taken piles come over as their counts only.
+// A table given as the lists its controllers keep, read over into the match model: the hands, the
+// shares still to be dealt, the middle pile, the face-down and face-up first cards, this deal's
+// throws, the taken counts and the scores. The Game screen keeps its model itself (AppState::match);
+// this serves a table that keeps only lists, such as the expert's view of a table set up by hand.
+// Which seat took which earlier pile is not in the lists, so the taken piles come over as counts only.
 
 #include "game/core/app_state.h"
 #include "game/model/match.h"
