@@ -13,6 +13,7 @@
 
 #include "app/app.h"
 #include "app/flags.h"
+#include "app/mains.h"
 #include "app/screen_art.h"
 #include "art/export.h"
 #include "engine/device.h"
@@ -50,7 +51,7 @@ int RunScriptFile(const std::string& script, engine::Driver& driver, bool& quit)
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int app::GameMain(int argc, char** argv) {
   // Pictures come and go in blocks of megabytes: left to itself the allocator raises the size it
   // maps separately after each such block is freed, then keeps the next ones in the heap for good.
   mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);

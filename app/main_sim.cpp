@@ -8,11 +8,12 @@
 
 #include "app/app.h"
 #include "app/flags.h"
+#include "app/mains.h"
 #include "app/rules_only.h"
 #include "app/simulation.h"
 #include "engine/device.h"
 
-int main(int argc, char** argv) {
+int app::SimMain(int argc, char** argv) {
   // A file-size limit makes a write fail, which the store survives, instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
   std::string error;

@@ -148,6 +148,9 @@ TEST_F(Installed, RunsFromAnotherFolder) {
   const auto sim = RunCommand("cd " + Quote(elsewhere.Path()) + " && " + Quote(Program("pisti-sim")) + " --matches 2");
   ASSERT_EQ(sim.status, 0) << sim.output;
   EXPECT_NE(sim.output.find("\"matches\": 2"), std::string::npos) << sim.output;
+  // The simulator is the game's own executable under its other name, not a second copy of it.
+  EXPECT_TRUE(std::filesystem::is_symlink(Program("pisti-sim")));
+  EXPECT_EQ(std::filesystem::read_symlink(Program("pisti-sim")), "pisti") << "relative, so the folder can move";
 }
 
 }  // namespace
