@@ -28,7 +28,7 @@ std::uint64_t ClockSeed() {
 App::App(AppConfig config) : config_(std::move(config)), log_(config_.echoLog), art_(art::MakeGameArt()) {
   log_.SetEchoErrors(config_.echoErrors);
   std::error_code ec;
-  std::filesystem::create_directories(config_.dataDir, ec);
+  if (!config_.dataDir.empty()) std::filesystem::create_directories(config_.dataDir, ec);
   if (config_.prefsInMemory) prefs_ = std::make_unique<engine::MemoryPreferences>();
   else prefs_ = engine::OpenPreferences(config_.dataDir / "preferences.db", log_);
 

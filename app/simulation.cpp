@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <random>
 #include <system_error>
 
 #include "app/app.h"
@@ -42,24 +41,6 @@ class SameDeal : public game::TraceObserver {
   game::MatchNumber number_;
 };
 
-// A temporary data folder that goes away with the simulation.
-class TempFolder {
- public:
-  TempFolder() {
-    std::random_device device;
-    path_ = std::filesystem::temp_directory_path() / ("pisti-sim-" + std::to_string(device()) + std::to_string(device()));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 // A match that has not ended after this much game time is a stuck table.
 constexpr double kMatchTimeLimit = 3600;
 // The win or loss popup stores a match's result a moment after its end; this is ample for it.
@@ -70,8 +51,6 @@ constexpr double kRecordTimeLimit = 10;
 SimResult Simulate(const SimOptions& options) {
   SimResult result;
   const auto started = std::chrono::steady_clock::now();
-  std::optional<TempFolder> temp;
-  if (!options.dataDir) temp.emplace();
   std::error_code notThere;
   if (options.dataDir && std::filesystem::exists(*options.dataDir, notThere) &&
       !std::filesystem::is_directory(*options.dataDir, notThere)) {
@@ -82,8 +61,9 @@ SimResult Simulate(const SimOptions& options) {
   }
 
   AppConfig config;
-  config.dataDir = options.dataDir.value_or(temp ? temp->Path() : std::filesystem::path{});
-  // Without a data folder nothing outlives the run: the store stays in memory.
+  // Without a data folder nothing outlives the run: the store stays in memory, and no folder is
+  // made or read (not even for an old score file).
+  config.dataDir = options.dataDir.value_or(std::filesystem::path{});
   config.prefsInMemory = !options.dataDir;
   config.deviceLanguage = "en_US";
   config.seed = options.seed.value_or(SystemSeed());

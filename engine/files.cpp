@@ -40,6 +40,8 @@ struct CloseFile {
 }  // namespace
 
 fs::path Files::PathOf(std::string_view name) const {
+  // No folder has no files; an empty path would otherwise mean the working folder.
+  if (folder_.empty()) return {};
   const fs::path relative = RelativeName(name);
   if (relative.empty()) return {};
   const fs::path path = folder_ / relative;

@@ -14,6 +14,7 @@ namespace engine {
 
 class Files {
  public:
+  // An empty path is no folder at all (a run that keeps nothing): no file exists in it.
   explicit Files(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
   // True when `name` is a regular file in the folder.

@@ -76,6 +76,23 @@ TEST(PistiBinary, AFirstStartFollowsLanguageBeforeLang) {
   }
 }
 
+// Without --data-dir the simulator keeps its store in memory: it makes no folder anywhere (so a
+// killed run leaves nothing behind) and leaves an old score file where it runs alone.
+TEST(PistiBinary, TheSimulatorWithoutADataFolderTouchesNoFile) {
+  ScratchDir dir;
+  std::filesystem::create_directories(dir / "tmp");
+  std::filesystem::create_directories(dir / "here");
+  e2e::WriteFile(dir / "here" / "user_score.xml", "<Scores><Win><Value>9</Value></Win></Scores>\n");
+  const auto run = RunCommand("cd " + Quote(dir / "here") + " && TMPDIR=" + Quote(dir / "tmp") + " " +
+                              PISTI_SIM_BINARY + " --matches 2 --seed 4");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "tmp")) << "no temporary folder";
+  EXPECT_TRUE(std::filesystem::exists(dir / "here" / "user_score.xml"));
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir / "here")) ++entries;
+  EXPECT_EQ(entries, 1u) << "nothing made in the working folder";
+}
+
 TEST(PistiBinary, MovesOldScoresIntoTheStoreAndDeletesTheFile) {
   ScratchDir dir;
   std::filesystem::create_directories(dir / "data");

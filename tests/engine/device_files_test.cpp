@@ -109,6 +109,20 @@ TEST_F(FilesTest, NamesAreRelativeToTheFolder) {
   EXPECT_FALSE(files_.Delete("/user_score.xml"));
 }
 
+// A run with no data folder has no files, not those of the folder it was started in.
+TEST_F(FilesTest, NoFolderHoldsNoFiles) {
+  const fs::path startedIn = fs::current_path();
+  fs::current_path(Data());
+  Write("user_score.xml", "<Value>3</Value>\n");  // in the working folder
+  const engine::Files none{fs::path()};
+  EXPECT_FALSE(none.Exists("/user_score.xml"));
+  EXPECT_TRUE(none.ReadAllLines("/user_score.xml").empty());
+  EXPECT_FALSE(none.Delete("/user_score.xml"));
+  EXPECT_TRUE(none.PathOf("user_score.xml").empty());
+  EXPECT_TRUE(fs::exists("user_score.xml"));
+  fs::current_path(startedIn);
+}
+
 TEST_F(FilesTest, NamesThatLeaveTheFolderAreRefused) {
   fs::create_symlink(root_ / "secret.txt", Data() / "link.txt");
   fs::create_directory_symlink(root_, Data() / "up");
