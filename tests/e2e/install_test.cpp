@@ -134,6 +134,31 @@ TEST_F(Installed, ManualPagesDescribeEveryFlagAndScriptCommand) {
   }
 }
 
+// The pages are UTF-8 and say so, so that `whatis` prints the game's name as it is spelled, and they
+// tell how the programs end, what they read from the environment and which files they keep.
+TEST_F(Installed, ManualPagesSpellTheNameAndTellExitStatusEnvironmentAndFiles) {
+  for (const std::string name : {"pisti", "pisti-sim"}) {
+    SCOPED_TRACE(name);
+    const std::string page = ManPage(name);
+    EXPECT_TRUE(page.starts_with(".\\\" -*- coding: UTF-8 -*-\n")) << page.substr(0, 80);
+    EXPECT_EQ(page.find("\\[u015F]"), std::string::npos) << "letters are written as themselves";
+    for (const char* section : {"\n.SH EXIT STATUS\n", "\n.SH ENVIRONMENT\n"})
+      EXPECT_NE(page.find(section), std::string::npos) << section;
+    if (HaveTool("lexgrog")) {
+      const auto whatis = RunCommand("lexgrog " + Quote(Share() / "man" / "man6" / (name + ".6.gz")));
+      EXPECT_NE(whatis.output.find("Pişti"), std::string::npos) << whatis.output;
+    }
+  }
+  const std::string game = ManPage("pisti");
+  for (const char* mentioned : {"XDG_DATA_HOME", "LANGUAGE", "LANG", "PISTI_FRAME_STATS", "SDL_VIDEODRIVER",
+                                "SDL_AUDIODRIVER", "pisti.lock", "preferences.db", "user_score.xml"})
+    EXPECT_NE(game.find(mentioned), std::string::npos) << mentioned;
+  // What the simulator keeps without a data folder, as the code does it: nothing, in memory.
+  const std::string sim = ManPage("pisti-sim");
+  EXPECT_NE(sim.find("kept in memory"), std::string::npos);
+  EXPECT_EQ(sim.find("temporary"), std::string::npos);
+}
+
 // The installed game needs nothing of the source or build tree: from another folder it reaches
 // the lobby with its text drawn, and the simulator plays.
 TEST_F(Installed, RunsFromAnotherFolder) {
