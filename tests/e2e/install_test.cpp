@@ -159,6 +159,25 @@ TEST_F(Installed, ManualPagesSpellTheNameAndTellExitStatusEnvironmentAndFiles) {
   EXPECT_EQ(sim.find("temporary"), std::string::npos);
 }
 
+// The metadata rates the house ads and names the expert; each screenshot it names was made by the
+// build with the game's own screenshot command, at the size it states, ready to publish.
+TEST_F(Installed, MetadataRatesTheAdsAndItsScreenshotsAreMade) {
+  const std::string meta = e2e::ReadFile(Metainfo());
+  EXPECT_NE(meta.find("<content_attribute id=\"money-advertising\">mild</content_attribute>"), std::string::npos);
+  EXPECT_NE(meta.find("expert"), std::string::npos);
+  const std::regex image(R"re(<image type="source" width="(\d+)" height="(\d+)">[^<]*/screenshots/([a-z]+\.png)</image>)re");
+  int named = 0;
+  for (auto it = std::sregex_iterator(meta.begin(), meta.end(), image); it != std::sregex_iterator(); ++it, ++named) {
+    const auto file = std::filesystem::path(PISTI_BUILD_DIR) / "dist" / "screenshots" / (*it)[3].str();
+    SCOPED_TRACE(file);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_GT(std::filesystem::file_size(file), 100000u) << "a real picture of the game";
+    EXPECT_EQ(PngSize(file), std::pair(static_cast<std::uint32_t>(std::stoul((*it)[1])),
+                                       static_cast<std::uint32_t>(std::stoul((*it)[2]))));
+  }
+  EXPECT_EQ(named, 2);
+}
+
 // The installed game needs nothing of the source or build tree: from another folder it reaches
 // the lobby with its text drawn, and the simulator plays.
 TEST_F(Installed, RunsFromAnotherFolder) {
