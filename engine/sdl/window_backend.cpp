@@ -36,6 +36,17 @@ void GiveBackFreedMemory() {
 #endif
 }
 
+// The renderer draws through OpenGL. A window made without it would be destroyed and made again
+// once the renderer is, which costs start-up time and flashes a window on some desktops; so it is
+// made for OpenGL from the start, and plainly only where OpenGL cannot be had (the renderer then
+// falls back to drawing in software).
+WindowHandle MakeWindow(const std::string& title, int x, int y, int width, int height, Uint32 flags) {
+  if (SDL_Window* window = SDL_CreateWindow(title.c_str(), x, y, width, height, flags | SDL_WINDOW_OPENGL)) {
+    return WindowHandle(window);
+  }
+  return WindowHandle(SDL_CreateWindow(title.c_str(), x, y, width, height, flags));
+}
+
 RendererHandle CreateRenderer(SDL_Window* window) {
   const Uint32 choices[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED,
                             SDL_RENDERER_SOFTWARE};
@@ -84,9 +95,9 @@ WindowBackend::WindowBackend(Engine& engine, WindowOptions options) : engine_(en
   fullScreen_ = plainPlace_.fullScreen;
   const int x = plainPlace_.position ? plainPlace_.position->first : SDL_WINDOWPOS_CENTERED;
   const int y = plainPlace_.position ? plainPlace_.position->second : SDL_WINDOWPOS_CENTERED;
-  window_.reset(SDL_CreateWindow(options.title.c_str(), x, y, plainPlace_.width, plainPlace_.height,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                     (fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
+  const Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_ = MakeWindow(options.title, x, y, plainPlace_.width, plainPlace_.height, flags);
   if (window_) {
     SDL_SetWindowMinimumSize(window_.get(), kMinimumWidth, kMinimumHeight);
     renderer_ = CreateRenderer(window_.get());
