@@ -39,6 +39,7 @@ App::App(AppConfig config) : config_(std::move(config)), log_(config_.echoLog), 
 
   adNetwork_ = std::make_unique<game::HouseAdNetwork>(*engine_, log_);
   ads_ = std::make_unique<game::AdsManager>(*adNetwork_, log_);
+  ads_->onScreenCovered = [engine = engine_.get()](bool covered) { engine->HoldClock(covered); };
   review_ = std::make_unique<game::HouseReviewService>(*engine_);
   analytics_ = std::make_unique<game::DesktopAnalytics>(log_);
   context_->ads = ads_.get();

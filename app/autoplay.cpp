@@ -14,6 +14,8 @@ namespace {
 constexpr double kPopupSettleSeconds = 1.3;
 // Looking for popup buttons walks the scene, so it is done every sixth frame (ten times a second).
 constexpr long long kPopupCheckFrames = 6;
+// Half a second of frames on a full-screen ad before it is closed.
+constexpr long long kAdLookFrames = 30;
 // A person looks at the three face-down cards they took for a moment, closes them, and plays on.
 constexpr double kThreeCardsLookSeconds = 1.5;
 }  // namespace
@@ -69,8 +71,22 @@ void Autoplayer::PressWhenShown(const char* name, double& shownSince, double del
   }
 }
 
+void Autoplayer::PressAfterFrames(const char* name, long long& shownSince, long long frames) {
+  engine::Screen* screen = engine_.Current();
+  if (!screen || !screen->GetScene().Find(name)) {
+    shownSince = -1;
+    return;
+  }
+  if (shownSince < 0) shownSince = engine_.Frame();
+  if (engine_.Frame() - shownSince >= frames) {
+    engine_.TapNode(name);
+    shownSince = -1;
+  }
+}
+
 engine::Routine Autoplayer::Play() {
-  double newDeckSince = -1, playAgainSince = -1, adSince = -1, threeCardsSince = -1;
+  double newDeckSince = -1, playAgainSince = -1, threeCardsSince = -1;
+  long long adFrames = -1;
   bool threeCardsShown = false;
   for (;;) {
     co_await engine::NextFrame{};
@@ -81,7 +97,8 @@ engine::Routine Autoplayer::Play() {
       threeCardsShown = screen && screen->GetScene().Find("ThreeCardContainer") != nullptr;
       PressWhenShown("ThreeCardCloseButton", threeCardsSince, kThreeCardsLookSeconds);
       if (pressesPopups_) {
-        PressWhenShown("AdCloseButton", adSince, 0.5);
+        // The ad holds the game's clock, so its look is counted in frames.
+        PressAfterFrames("AdCloseButton", adFrames, kAdLookFrames);
         PressWhenShown(state_.logic.gameEnd ? "PlayAgainButton" : "NewDeckButton",
                        state_.logic.gameEnd ? playAgainSince : newDeckSince, kPopupSettleSeconds);
       }

@@ -34,6 +34,7 @@ class Autoplayer {
  private:
   engine::Routine Play();
   void PressWhenShown(const char* name, double& shownSince, double delay);
+  void PressAfterFrames(const char* name, long long& shownSince, long long frames);
 
   engine::Engine& engine_;
   game::AppState& state_;

@@ -44,6 +44,8 @@ void Engine::SwitchScreen() {
     return;
   }
   focused_ = {};
+  // Whatever held the clock went with the old screen.
+  HoldClock(false);
   current_.reset();  // the old screen's routines, tweens, controllers and nodes end together
   current_ = std::make_unique<Screen>(name, *this);
   current_->Routines().SetClock(time_, frame_);
@@ -61,6 +63,8 @@ void Engine::Close() {
 }
 
 void Engine::Step(float dt) {
+  // A held clock leaves the frame its input and its routines that wait for a frame, not for time.
+  if (clockHeld_) dt = 0;
   time_ += dt;
   ++frame_;
   // Changes the store could not write (a lock held by another program) go in as soon as it can.
@@ -78,15 +82,24 @@ void Engine::Step(float dt) {
   if (!pendingScreen_.empty()) SwitchScreen();
 }
 
+void Engine::HoldClock(bool held) {
+  if (held == clockHeld_) return;
+  clockHeld_ = held;
+  SetSoundPaused(held);
+  ++version_;
+}
+
 bool Engine::Busy() const {
   if (!current_) return false;
   if (!touches_.empty() || !pendingScreen_.empty()) return true;
+  // Nothing is due while the clock stands: the next frame waits for input.
+  if (clockHeld_) return false;
   if (current_->GetTweens().Busy()) return true;
   return NextWakeTime() <= time_ + 1e-6;
 }
 
 double Engine::NextWakeTime() const {
-  if (!current_) return std::numeric_limits<double>::max();
+  if (!current_ || clockHeld_) return std::numeric_limits<double>::max();
   return const_cast<Screen&>(*current_).Routines().NextWakeTime();
 }
 

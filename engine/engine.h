@@ -52,6 +52,11 @@ class Engine {
   void Step(float dt);
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
   int TargetFrameRate() const { return targetFrameRate_; }
+  // Holds the game's clock where it is, or lets it run on: while held, frames still come and take
+  // input, but game time, tweens, waits and sounds stand still, as while the window is minimised.
+  // A new screen lets the clock run again.
+  void HoldClock(bool held);
+  bool ClockHeld() const { return clockHeld_; }
   // Whether the next frame must come at once (animations or per-frame routines are running).
   bool Busy() const;
   // Game time at which the next routine is due, when not busy.
@@ -137,6 +142,7 @@ class Engine {
   unsigned long long version_ = 0;
   unsigned long long screensLoaded_ = 0;
   bool closed_ = false;
+  bool clockHeld_ = false;
 };
 
 }  // namespace engine

@@ -70,6 +70,10 @@ void AdsManager::ShowAd() {
   ad->Show();
 }
 
+void AdsManager::Covered(bool covered) {
+  if (onScreenCovered) onScreenCovered(covered);
+}
+
 void AdsManager::AttachHandlers(const std::shared_ptr<Interstitial>& ad) {
   // The handlers reach the manager, never the ad: the ad owns them.
   ad->onPaid = [this](long long value, const std::string& currency) {
@@ -77,10 +81,17 @@ void AdsManager::AttachHandlers(const std::shared_ptr<Interstitial>& ad) {
   };
   ad->onImpression = [this] { log_.Info("Interstitial ad recorded an impression."); };
   ad->onClicked = [this] { log_.Info("Interstitial ad was clicked."); };
-  ad->onOpened = [this] { log_.Info("Interstitial ad full screen content opened."); };
-  ad->onClosed.push_back([this] { log_.Info("Interstitial ad full screen content closed."); });
+  ad->onOpened = [this] {
+    log_.Info("Interstitial ad full screen content opened.");
+    Covered(true);
+  };
+  ad->onClosed.push_back([this] {
+    log_.Info("Interstitial ad full screen content closed.");
+    Covered(false);
+  });
   ad->onFailedToOpen.push_back([this](const std::string& error) {
     log_.Error("Interstitial ad failed to open full screen content with error : " + error);
+    Covered(false);
   });
 
   // A closed or failed ad is replaced by a fresh load at once.

@@ -2,6 +2,7 @@
 // AdsManager: one for the whole run. A banner during matches and an interstitial at set moments;
 // every failure ends in a log line and play goes on.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,8 +30,13 @@ class AdsManager {
 
   bool HoldsInterstitial() const { return interstitialAd_ != nullptr; }
 
+  // Told true when a full-screen ad comes to cover the screen and false when it is gone: the game
+  // holds its clock meanwhile, so that nothing of a match happens unseen beneath the ad.
+  std::function<void(bool covered)> onScreenCovered;
+
  private:
   void AttachHandlers(const std::shared_ptr<Interstitial>& ad);
+  void Covered(bool covered);
   AdNetwork& network_;
   engine::Log& log_;
   AdSettings settings_;

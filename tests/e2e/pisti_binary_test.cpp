@@ -176,12 +176,14 @@ TEST(PistiBinary, AutoplayThrowsCardsAndLeavesPopupsToTheScript) {
   const auto a = (dir / "a.json").string(), b = (dir / "b.json").string(), c = (dir / "c.json").string();
   const auto run = RunHeadless(dir,
                             "wait 2.5\ntap LogoutNo\nwait 1\ntap PlayButton\nwaitfor NewDeckButton 200\ndump " + a +
-                                "\nwait 20\ndump " + b + "\ntap NewDeckButton\nwait 4\ndump " + c + "\nquit\n",
+                                "\nwait 20\ndump " + b + "\ntap NewDeckButton\nwait 0.1\ntap AdCloseButton\nwait 4\ndump " + c +
+                                "\nquit\n",
                             "--autoplay greedy");
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string atDeckEnd = e2e::ReadFile(a), later = e2e::ReadFile(b), afterPress = e2e::ReadFile(c);
   EXPECT_NE(atDeckEnd.find("\"name\": \"NewDeckButton\""), std::string::npos) << "the first deal reached its end";
   EXPECT_NE(later.find("\"name\": \"NewDeckButton\""), std::string::npos) << "nobody pressed New Deck but the script";
+  // The first New Deck shows an ad, which holds the game until the script closes it too.
   EXPECT_EQ(afterPress.find("\"name\": \"NewDeckButton\""), std::string::npos);
   EXPECT_NE(afterPress.find("\"screen\": \"Game\""), std::string::npos);
 }
