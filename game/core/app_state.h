@@ -113,14 +113,12 @@ struct ScoreState {
 struct StatsState {
   int pistiGeneral = 0;
   int winGeneral = 0;
-  int gameCount = 0;
   int winStreak = 0;
   int lastLevel = 0;
 };
 
 // LevelManager.
 struct LevelState {
-  int previousLevel = 0;
   int currentLevel = 0;
 };
 
@@ -150,11 +148,6 @@ struct CountDownState {
 struct LobbyState {
   bool landingFirst = false;
   bool levelPassed = false;
-};
-
-// SoundManager.
-struct SoundState {
-  bool wheelEnd = false;
 };
 
 // TutorialManager and GameLogicTutorial: the tutorial's own table and its throw count.
@@ -206,7 +199,6 @@ struct AppState {
   ThreeCardState threeCard;
   CountDownState countDown;
   LobbyState lobby;
-  SoundState sound;
   TutorialState tutorial;
   MatchNumberState matchNumber;
 };

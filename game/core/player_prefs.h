@@ -86,26 +86,18 @@ class PlayerPrefs {
   std::string GetPlayerAvatar() const;
   void SetPlayerAvatar(std::string_view avatar) { store_.SetString(PLAYER_AVATAR, avatar); }
   int GetPistiCount() const { return store_.GetCount(PISTI_GENERAL); }
-  void SetPistiCount(int count) { store_.SetInt(PISTI_GENERAL, count); }
   int GetWinCount() const { return store_.GetCount(WIN_GENERAL); }
-  void SetWinCount(int count) { store_.SetInt(WIN_GENERAL, count); }
   std::string GetLastGame() const { return store_.GetString(LAST_GAME); }
   void SetLastGame(std::string_view state) { store_.SetString(LAST_GAME, state); }
   int GetLastLevel() const { return store_.GetCount(LAST_LEVEL); }
   void SetLastLevel(int count) { store_.SetInt(LAST_LEVEL, count); }
   int GetGameCount() const { return store_.GetCount(GAME_COUNT); }
-  void SetGameCount(int count) { store_.SetInt(GAME_COUNT, count); }
   std::string GetTutorial() const { return store_.GetString(TUTORIAL); }
   void SetTutorial(std::string_view state) { store_.SetString(TUTORIAL, state); }
   int GetWinStreakCount() const { return store_.GetCount(WIN_STREAK); }
   void SetWinStreakCount(int count) { store_.SetInt(WIN_STREAK, count); }
   int GetPreWinStreak() const { return store_.GetCount(WIN_STREAK_PRE); }
   void SetPreWinStreak(int count) { store_.SetInt(WIN_STREAK_PRE, count); }
-
-  // Reward counters under caller-given keys.
-  void SetPlayerReward(std::string_view type) { store_.Add(type, 1); }
-  int GetPlayerReward(std::string_view type) const { return store_.GetInt(type); }
-  void SetPlayerRewardPlayfab(std::string_view type, int count) { store_.SetInt(type, count); }
 
   // Several changes in one transaction (a match's result and its counters), durable on return.
   bool Commit(const engine::PreferenceChanges& changes) { return store_.Commit(changes); }

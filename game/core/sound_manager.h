@@ -17,14 +17,6 @@ class SoundManager : public GameController {
   void WinGameSound();
   void YouLoseSound();
   void LevelUpSound();
-  void SoloCoinSound();
-  void CoinsGatheringSound();
-  void CoinsThrownSound();
-  void ExplosionSound();
-  void WinRewardSound();
-  engine::Routine WheelSoundFirst();
-  engine::Routine WheelLightSound();
-  engine::Routine SoloCoinForGiftSound();
 
  private:
   bool SoundOn() const { return Prefs().GetGameVolume() != 0; }

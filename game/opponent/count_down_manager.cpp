@@ -120,12 +120,4 @@ void CountDownManager::FadeIndicator(bool player, float alpha) {
   }
 }
 
-void CountDownManager::ResetCountDown() {
-  Hide(playerCountDown);
-  Hide(opponentCountDown);
-  for (engine::Node* image : {playerIndicatorOut, playerIndicatorIn, opponentIndicatorOut, opponentIndicatorIn}) {
-    if (image && image->image) image->image->color.a = 0;
-  }
-}
-
 }  // namespace game

@@ -17,7 +17,6 @@ class CountDownManager : public GameController {
   void Start() override;
   engine::Routine TurnCountDown();
   void IndicatorActionOff(const std::string& byWho);
-  void ResetCountDown();
 
   engine::Node* playerCountDown = nullptr;
   engine::Node* opponentCountDown = nullptr;

@@ -33,7 +33,6 @@ void Avatars::SelectedAvatarDemonsFirst() {
 }
 
 void Avatars::SetSelected(bool on) {
-  selected = on;
   if (selectedIcon) selectedIcon->SetActive(on);
 }
 

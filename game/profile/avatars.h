@@ -30,10 +30,7 @@ class Avatars {
   void PickAvatar();
   void SetSelected(bool on);
 
-  engine::Node& Cell() const { return cell_; }
-
   std::string avatarNo;
-  bool selected = false;
   engine::Node* selectedIcon = nullptr;
   engine::Node* avatarImg = nullptr;
 

@@ -15,35 +15,13 @@ void GameStatsManager::SetAllStats() {
   StatsState& stats = State().stats;
   stats.pistiGeneral = Counter(Prefs().GetPistiCount());
   stats.winGeneral = Counter(Prefs().GetWinCount());
-  stats.gameCount = Counter(Prefs().GetGameCount());
   stats.lastLevel = Counter(Prefs().GetLastLevel());
   stats.winStreak = Counter(Prefs().GetWinStreakCount());
-}
-
-void GameStatsManager::GameCountCalculation() {
-  Prefs().Commit(engine::PreferenceChanges().Add(PlayerPrefs::GAME_COUNT, 1));
-  State().stats.gameCount = Counter(Prefs().GetGameCount());
-}
-
-void GameStatsManager::PistiCalculation(int count) {
-  Prefs().Commit(engine::PreferenceChanges().Add(PlayerPrefs::PISTI_GENERAL, count));
-  State().stats.pistiGeneral = Counter(Prefs().GetPistiCount());
-}
-
-void GameStatsManager::WinCalculation() {
-  Prefs().Commit(engine::PreferenceChanges().Add(PlayerPrefs::WIN_GENERAL, 1));
-  State().stats.winGeneral = Counter(Prefs().GetWinCount());
-}
-
-void GameStatsManager::WinStreakCalculation() {
-  Prefs().Commit(engine::PreferenceChanges().Add(PlayerPrefs::WIN_STREAK, 1));
-  State().stats.winStreak = Counter(Prefs().GetWinStreakCount());
 }
 
 void GameStatsManager::RecordMatchStart() {
   Prefs().Commit(
       engine::PreferenceChanges().SetString(PlayerPrefs::LAST_GAME, "started").Add(PlayerPrefs::GAME_COUNT, 1));
-  State().stats.gameCount = Counter(Prefs().GetGameCount());
 }
 
 void GameStatsManager::RecordMatchEnd(bool won, int playerPisti, const engine::PreferenceChanges& alongside) {

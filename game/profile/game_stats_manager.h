@@ -15,10 +15,6 @@ class GameStatsManager : public GameController {
   using GameController::GameController;
   void Start() override { SetAllStats(); }
   void SetAllStats();
-  void GameCountCalculation();
-  void PistiCalculation(int count);
-  void WinCalculation();
-  void WinStreakCalculation();
   // A match starts: "Last Game" = "started" and one more match, in one transaction.
   void RecordMatchStart();
   // A decided match: the pişti, the win and the streak (or the streak back to 0), and "Last Game" =

@@ -24,10 +24,7 @@ int ParseWholeNumber(std::string_view text) {
 LevelProgress LevelManager::Recalculate() {
   pistiCount = State().stats.pistiGeneral;
   winCount = State().stats.winGeneral;
-  State().level.previousLevel = State().stats.lastLevel;
   const LevelProgress progress = CalculateLevel(pistiCount, winCount);
-  totalCount = static_cast<float>(pistiCount) + static_cast<float>(winCount);
-  loadingLevel = totalCount / kDigitsPerLevel;
   State().level.currentLevel = progress.currentLevel;
   return progress;
 }
@@ -57,7 +54,6 @@ engine::Routine LevelManager::ForLevelAnimation() {
     co_return;
   }
   levelReached(level);
-  State().level.previousLevel = level;
   Prefs().SetLastLevel(level);
 }
 

@@ -27,8 +27,6 @@ class LevelManager : public GameController {
 
   int pistiCount = 0;
   int winCount = 0;
-  float totalCount = 0;
-  float loadingLevel = 0;
 
   engine::Node* levelNow = nullptr;
   engine::Node* levelNext = nullptr;

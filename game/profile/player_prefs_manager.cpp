@@ -36,11 +36,4 @@ void PlayerPrefsManager::FirstLaunch() {
   if (auto* profile = TryGet<PlayerProfileManager>()) profile->SetPlayerDetails();
 }
 
-void PlayerPrefsManager::SetPlayerStatsAndInfo() {
-  Prefs().SetPlayerAvatar(std::to_string(Rng().Range(1, 7)));
-  State().level.previousLevel = 1;
-  State().level.currentLevel = 1;
-  Log().Info("First Login for PlayerPrefs!");
-}
-
 }  // namespace game

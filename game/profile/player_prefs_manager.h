@@ -10,8 +10,6 @@ class PlayerPrefsManager : public GameController {
  public:
   using GameController::GameController;
   void Start() override;
-  // An alternative first-login set-up: a random avatar from 1 to 6 and level 1.
-  void SetPlayerStatsAndInfo();
 
   static constexpr int kTargetFrameRate = 60;
 

@@ -39,13 +39,6 @@ inline engine::Node& PictureAt(engine::Engine& engine, engine::Node& parent, std
   return node;
 }
 
-// Sets a label and its "Sub" shadow.
-inline void SetLabel(engine::Node* label, std::string_view text) {
-  for (engine::Node* node : {label, label ? label->Child("Sub") : nullptr}) {
-    if (node && node->text) node->text->text = std::string(text);
-  }
-}
-
 // A label over its darker "Sub" shadow. The shadow is the label's own child and children draw after
 // their parent, so the shadow takes the parent's order and the label the next one.
 inline engine::Node& ShadowText(engine::Node& parent, std::string name, std::string text, float size,

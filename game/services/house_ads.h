@@ -49,8 +49,6 @@ class HouseAdNetwork : public AdNetwork {
 
   // Makes the next interstitial load fail with `error`, as a network without an ad to give would.
   void FailNextLoad(std::string error) { nextLoadError_ = std::move(error); }
-  // The banner strip on the current screen, or null when none is drawn.
-  engine::Node* BannerNode() const { return banner_.get(); }
 
  private:
   // Draws the banner strip on the current screen (hidden until loaded); null without a screen.

@@ -81,12 +81,6 @@ void TutorialManager::TutorialPlayerInfo() {
   SetText(opponentSubTxt, sub);
 }
 
-void TutorialManager::PickTurnCards() {
-  TableState& table = State().tutorial.table;
-  game::PickTurnCards(table.playerCardList, table.opponentCardList, table.playerTurnCards,
-                      table.opponentTurnCards);
-}
-
 TableLayout& TutorialManager::Layout() const { return Get<AlignmentManagerTutorial>(); }
 
 void TutorialManager::PrepareCard(engine::Node& card) { CardTutorial::Attach(card); }

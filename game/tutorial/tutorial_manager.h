@@ -24,7 +24,6 @@ class TutorialManager : public TableDeck {
   void Start() override;
 
   void ClearAllLists();
-  void PickTurnCards();
 
   // One guided step; any other name does nothing.
   engine::Routine StateAnimations(std::string state);
