@@ -8,6 +8,7 @@
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "engine/tween.h"
+#include "game/core/durations.h"
 
 namespace game::popup {
 
@@ -24,7 +25,7 @@ inline constexpr Spring kTable{1.2f, 0.8f, 0.2f};
 // The popups that end a match or the tutorial; they only ever open.
 inline constexpr Spring kResult{1.3f, 0.8f, 0.3f};
 // A closing popup is hidden once it has shrunk away.
-inline constexpr double kHideDelaySeconds = 0.4;
+inline constexpr double kHideDelaySeconds = kDurations.popup.hideDelay;
 
 // Sets the popup's scale to 0 and springs it open.
 void GrowIn(engine::Tweens& tweens, engine::Node& popup, const Spring& spring);

@@ -6,6 +6,7 @@
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "engine/tween.h"
+#include "game/core/durations.h"
 #include "game/core/game_controller.h"
 
 namespace game {
@@ -53,15 +54,15 @@ class LandingPageManager : public GameController {
 
   static constexpr engine::Color kBackground{24 / 255.f, 105 / 255.f, 18 / 255.f, 1};
   static constexpr float kStreakStartScale = 5.f;
-  static constexpr double kStreakDelaySeconds = 0.3;
-  static constexpr float kStreakFadeSeconds = 0.15f;
+  static constexpr double kStreakDelaySeconds = kDurations.lobby.streakDelay;
+  static constexpr float kStreakFadeSeconds = kDurations.lobby.streakFade;
   static constexpr float kStreakUndershoot = 0.9f;
-  static constexpr float kStreakShrinkSeconds = 0.25f;
-  static constexpr float kStreakSettleSeconds = 0.15f;
+  static constexpr float kStreakShrinkSeconds = kDurations.lobby.streakShrink;
+  static constexpr float kStreakSettleSeconds = kDurations.lobby.streakSettle;
   static constexpr float kBurstStepDegrees = 1.f;
-  static constexpr float kBurstStepSeconds = 0.05f;
+  static constexpr float kBurstStepSeconds = kDurations.lobby.burstStep;
   static constexpr float kTapPulseScale = 1.2f;
-  static constexpr float kTapPulseSeconds = 0.4f;
+  static constexpr float kTapPulseSeconds = kDurations.lobby.tapPulse;
 
  private:
   engine::Routine WinStreakAnim();
@@ -83,7 +84,7 @@ class LandingPopupManager : public GameController {
   // Level widget, level-up check, then waits until the level step is over.
   engine::Routine PopupStartOrder();
 
-  static constexpr double kPollSeconds = 0.2;
+  static constexpr double kPollSeconds = kDurations.lobby.poll;
 };
 
 }  // namespace game

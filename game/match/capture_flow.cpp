@@ -1,5 +1,6 @@
 #include "game/match/capture_flow.h"
 
+#include "game/core/durations.h"
 #include "game/core/sound_manager.h"
 #include "game/model/card_code.h"
 #include "game/model/rules.h"
@@ -12,17 +13,17 @@ namespace game {
 
 namespace {
 // The thrown card stays visible on the pile for a moment before the pile flies.
-constexpr double kPileRestSeconds = 0.3;
-constexpr float kPileFlySeconds = 0.3f;
-constexpr float kPileUnturnSeconds = 0.2f;
+constexpr double kPileRestSeconds = kDurations.capture.pileRest;
+constexpr float kPileFlySeconds = kDurations.capture.pileFly;
+constexpr float kPileUnturnSeconds = kDurations.capture.pileUnturn;
 // The stack bounces once the pile has arrived.
-constexpr double kStackBounceDelaySeconds = 0.3;
+constexpr double kStackBounceDelaySeconds = kDurations.capture.stackBounceDelay;
 constexpr float kStackBounceScale = 0.4f;
 constexpr float kStackRestScale = 0.3f;
-constexpr float kStackBounceSeconds = 0.1f;
+constexpr float kStackBounceSeconds = kDurations.capture.stackBounce;
 // Touches and the bot stay held back this long after the new-hand test or the pile's flight.
-constexpr double kTakenReleaseSeconds = 0.3;
-constexpr double kAnimReleaseSeconds = 0.3;
+constexpr double kTakenReleaseSeconds = kDurations.capture.takenRelease;
+constexpr double kAnimReleaseSeconds = kDurations.capture.animRelease;
 }  // namespace
 
 void CaptureFlow::GameControl() {

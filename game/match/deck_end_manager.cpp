@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "game/core/durations.h"
 #include "game/core/popup.h"
 #include "game/profile/player_profile_manager.h"
 
@@ -12,7 +13,7 @@ namespace game {
 
 namespace {
 // The popup opens a moment after the deal's last pile has been handed over.
-constexpr double kPopupOpenDelaySeconds = 0.4;
+constexpr double kPopupOpenDelaySeconds = kDurations.deckEnd.popupOpenDelay;
 
 void Colour(engine::Node* label, engine::Color colour) {
   if (!label) return;

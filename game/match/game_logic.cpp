@@ -1,5 +1,6 @@
 #include "game/match/game_logic.h"
 
+#include "game/core/durations.h"
 #include "game/match/deal_manager.h"
 #include "game/match/deck_end_manager.h"
 #include "game/match/deck_manager.h"
@@ -11,7 +12,7 @@ namespace game {
 
 namespace {
 // A used-up deal waits this long before its final pile is handed over.
-constexpr double kDeckEndSeconds = 0.6;
+constexpr double kDeckEndSeconds = kDurations.match.deckEnd;
 }  // namespace
 
 GameLogic::GameLogic(GameContext& context)

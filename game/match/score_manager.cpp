@@ -1,5 +1,6 @@
 #include "game/match/score_manager.h"
 
+#include "game/core/durations.h"
 #include "game/model/card_code.h"
 #include "game/table/table_looks.h"
 #include "game/model/rules.h"
@@ -10,18 +11,18 @@ namespace game {
 namespace {
 // A label that changes bounces up and back.
 constexpr float kBounceScale = 1.5f;
-constexpr float kBounceSeconds = 0.1f;
+constexpr float kBounceSeconds = kDurations.score.bounce;
 // The taken-card counters go back to 0 a moment after the bonus.
-constexpr double kTakenCountResetSeconds = 0.5;
+constexpr double kTakenCountResetSeconds = kDurations.score.takenCountReset;
 // The floating "+N": it appears, rises above its score, grows and fades in, then goes.
-constexpr double kGreenAppearSeconds = 0.1;
-constexpr double kGreenStartSeconds = 0.2;
+constexpr double kGreenAppearSeconds = kDurations.score.greenAppear;
+constexpr double kGreenStartSeconds = kDurations.score.greenStart;
 constexpr float kGreenRise = 0.5f;
-constexpr float kGreenRiseSeconds = 0.6f;
+constexpr float kGreenRiseSeconds = kDurations.score.greenRise;
 constexpr float kGreenScale = 1.5f;
-constexpr float kGreenGrowSeconds = 0.4f;
-constexpr float kGreenFadeSeconds = 0.3f;
-constexpr double kGreenLingerSeconds = 0.8;
+constexpr float kGreenGrowSeconds = kDurations.score.greenGrow;
+constexpr float kGreenFadeSeconds = kDurations.score.greenFade;
+constexpr double kGreenLingerSeconds = kDurations.score.greenLinger;
 constexpr int kGreenNameMin = 1000;
 constexpr int kGreenNameMaxExclusive = 9999;
 

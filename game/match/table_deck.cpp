@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/invariant.h"
+#include "game/core/durations.h"
 #include "game/model/deal.h"
 #include "game/table/table_looks.h"
 #include "game/match/table_invariants.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr int kHandSize = 4;
 constexpr int kMiddleSize = 4;
 // Queued throws leave the queue at least this far apart.
-constexpr double kQueueGapSeconds = 0.2;
+constexpr double kQueueGapSeconds = kDurations.queue.queueGap;
 // Name of the opponent's hand objects until one is thrown.
 constexpr const char* kUnknownCard = "UNCard";
 

@@ -7,13 +7,14 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
+#include "game/core/durations.h"
 
 namespace game {
 
 // Durations of the throw flight.
-inline constexpr float kFlightSeconds = 0.27f;
-inline constexpr float kFlightGrowSeconds = 0.14f;
-inline constexpr float kFlightShrinkSeconds = 0.13f;
+inline constexpr float kFlightSeconds = kDurations.flight.flight;
+inline constexpr float kFlightGrowSeconds = kDurations.flight.flightGrow;
+inline constexpr float kFlightShrinkSeconds = kDurations.flight.flightShrink;
 
 // Flies the card to a spot near the middle point at a drawn tilt, growing on its way and shrinking
 // back as it lands; once it lies on the pile, `landed` runs.

@@ -2,24 +2,25 @@
 
 #include <algorithm>
 
+#include "game/core/durations.h"
 #include "game/opponent/bot_manager.h"
 
 namespace game {
 
 namespace {
 // The previous throw settles this long before the next turn opens.
-constexpr double kTurnOpenSeconds = 0.3;
+constexpr double kTurnOpenSeconds = kDurations.turn.turnOpen;
 // A throw is allowed this long after the turn opened.
-constexpr double kProtectionSeconds = 0.3;
+constexpr double kProtectionSeconds = kDurations.turn.protection;
 // How often a side's countdown looks whether the turn has passed.
-constexpr double kTurnPollSeconds = 0.1;
+constexpr double kTurnPollSeconds = kDurations.turn.turnPoll;
 // The bot names its card after a short, human-like pause.
 constexpr float kBotPauseMin = 0.4f;
 constexpr float kBotPauseMax = 0.5f;
 // The watchdog over a stalled bot: its step, its whole watch, and the stall that forces a throw.
-constexpr double kWatchStepSeconds = 0.25;
-constexpr double kWatchSeconds = 20;
-constexpr double kStallSeconds = 15;
+constexpr double kWatchStepSeconds = kDurations.turn.watchStep;
+constexpr double kWatchSeconds = kDurations.turn.watch;
+constexpr double kStallSeconds = kDurations.turn.stall;
 
 bool Shown(const engine::Node* node) { return node && node->Active(); }
 

@@ -6,6 +6,7 @@
 
 #include "engine/node.h"
 #include "engine/routine.h"
+#include "game/core/durations.h"
 #include "game/core/game_controller.h"
 #include "game/core/signal.h"
 
@@ -25,7 +26,7 @@ class CountDownManager : public GameController {
   engine::Node* opponentIndicatorOut = nullptr;
   engine::Node* opponentIndicatorIn = nullptr;
 
-  static constexpr float kIndicatorFadeSeconds = 0.25f;
+  static constexpr float kIndicatorFadeSeconds = kDurations.turn.indicatorFade;
   // The watchdog throws the bot's first card for a bot that has not named one in time.
   Signal<const std::string&> forcesBotCard;
 

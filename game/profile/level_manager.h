@@ -6,6 +6,7 @@
 
 #include "engine/node.h"
 #include "engine/routine.h"
+#include "game/core/durations.h"
 #include "game/core/game_controller.h"
 #include "game/core/signal.h"
 #include "game/profile/levels.h"
@@ -35,8 +36,8 @@ class LevelManager : public GameController {
   engine::Node* levelActiveBar = nullptr;
   engine::Node* levelEndBar = nullptr;
 
-  static constexpr float kFillSeconds = 0.2f;
-  static constexpr double kCheckDelaySeconds = 0.2;
+  static constexpr float kFillSeconds = kDurations.level.fill;
+  static constexpr double kCheckDelaySeconds = kDurations.level.checkDelay;
   static constexpr int kFirstCelebratedLevel = 2;
   static constexpr int kLastCelebratedLevel = 999;
 

@@ -9,6 +9,7 @@
 
 #include "engine/prefs.h"
 #include "engine/routine.h"
+#include "game/core/durations.h"
 #include "game/core/game_controller.h"
 #include "game/core/match_decided.h"
 
@@ -24,7 +25,7 @@ class MatchRecorder : public GameController {
   void Closing() override { RecordPending(); }
 
   // The result is stored as its popup opens, this long after the match is decided.
-  static constexpr double kRecordDelaySeconds = 0.2;
+  static constexpr double kRecordDelaySeconds = kDurations.result.recordDelay;
 
  private:
   engine::Routine RecordWhenShown();

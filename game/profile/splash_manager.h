@@ -6,6 +6,7 @@
 
 #include "engine/node.h"
 #include "engine/routine.h"
+#include "game/core/durations.h"
 #include "game/core/game_controller.h"
 
 namespace game {
@@ -20,7 +21,7 @@ class SplashManager : public GameController {
   engine::Node* copyright = nullptr;
   engine::Node* logoBurst = nullptr;
 
-  static constexpr double kLandingSeconds = 2.0;
+  static constexpr double kLandingSeconds = kDurations.splash.landing;
   static constexpr const char* kLegacyScoreFile = "/user_score.xml";
   static constexpr const char* kCopyright = "© 2026 Pişti Studio. All rights reserved.";
   static constexpr const char* kCopyrightTR = "© 2026 Pişti Studio. Tüm hakları saklıdır.";

@@ -3,12 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "game/core/durations.h"
+
 namespace game {
 
 namespace {
 
 // The prompt waits a moment after the win popup opens.
-constexpr double kReviewDelaySeconds = 0.5;
+constexpr double kReviewDelaySeconds = kDurations.review.reviewDelay;
 // Only a player who has started this many matches is asked.
 constexpr int kMatchesBeforeReview = 3;
 constexpr std::string_view kReviewDone = "final";

@@ -2,6 +2,7 @@
 // AlignmentManager: the match's layout (see TableLayout); when it ends, the first throw of the new
 // hands may follow after a short hold and the turn's countdown starts.
 
+#include "game/core/durations.h"
 #include "game/table/table_layout.h"
 
 namespace game {
@@ -13,8 +14,8 @@ class AlignmentManager : public TableLayout {
 
   engine::Node* deckCountText = nullptr;
 
-  static constexpr float kMoveSeconds = 0.17f;
-  static constexpr float kCountStepSeconds = 0.15f;
+  static constexpr float kMoveSeconds = kDurations.layout.move;
+  static constexpr float kCountStepSeconds = kDurations.layout.countStep;
 
  protected:
   TableState& Table() const override { return State().deck; }

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "game/core/durations.h"
 #include "game/core/popup.h"
 #include "game/core/sound_manager.h"
 #include "game/profile/player_profile_manager.h"
@@ -14,7 +15,7 @@ namespace game {
 
 namespace {
 // The win title waits for the popup to settle before its pieces pop up.
-constexpr float kWinTitleWaitSeconds = 1.f;
+constexpr float kWinTitleWaitSeconds = kDurations.result.winTitleWait;
 // A review is asked for after a win with this many pişti or more.
 constexpr int kReviewPistiCount = 4;
 

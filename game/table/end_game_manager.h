@@ -4,6 +4,7 @@
 
 #include "engine/node.h"
 #include "engine/routine.h"
+#include "game/core/durations.h"
 #include "game/core/game_controller.h"
 #include "game/core/match_decided.h"
 #include "game/core/signal.h"
@@ -75,7 +76,7 @@ class EndGameManager : public GameController, public EndGamePopupNodes {
   Signal<> strongWin;
 
   // The popup opens a moment after the match is decided.
-  static constexpr double kOpenDelaySeconds = 0.2;
+  static constexpr double kOpenDelaySeconds = kDurations.result.openDelay;
 
  private:
   void OpenPopup(engine::Node* popup);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/core/durations.h"
 #include "game/core/sound_manager.h"
 
 namespace game {
@@ -9,18 +10,18 @@ namespace game {
 namespace {
 // The badge lands big over the table, overshoots a little, then flies to the scorer's icon.
 constexpr float kBadgeStartScale = 8.f;
-constexpr float kBadgeFadeInSeconds = 0.15f;
-constexpr float kBadgeLandSeconds = 0.2f;
+constexpr float kBadgeFadeInSeconds = kDurations.pisti.badgeFadeIn;
+constexpr float kBadgeLandSeconds = kDurations.pisti.badgeLand;
 constexpr float kBadgeOvershootScale = 1.4f;
-constexpr float kBadgeOvershootSeconds = 0.15f;
-constexpr double kBadgeShowSeconds = 0.6;
-constexpr float kBadgeFlySeconds = 0.25f;
+constexpr float kBadgeOvershootSeconds = kDurations.pisti.badgeOvershoot;
+constexpr double kBadgeShowSeconds = kDurations.pisti.badgeShow;
+constexpr float kBadgeFlySeconds = kDurations.pisti.badgeFly;
 constexpr float kBadgeEndScale = 0.1f;
-constexpr float kBadgeFadeOutSeconds = 0.4f;
-constexpr double kBadgeLeaveSeconds = 0.5;
+constexpr float kBadgeFadeOutSeconds = kDurations.pisti.badgeFadeOut;
+constexpr double kBadgeLeaveSeconds = kDurations.pisti.badgeLeave;
 // The pulse of the scorer's icon and counter.
 constexpr float kPulseScale = 1.8f;
-constexpr float kPulseSeconds = 0.1f;
+constexpr float kPulseSeconds = kDurations.pisti.pulse;
 }  // namespace
 
 engine::Routine PistiAnimation::PistiAnim(std::string byWho) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "game/core/durations.h"
 #include "game/core/sound_manager.h"
 #include "game/table/table_looks.h"
 
@@ -24,7 +25,7 @@ constexpr int kLastHandsCount = 8;
 constexpr std::size_t kFaceDown = 3;
 constexpr std::size_t kMaxHand = 4;
 // The deck counter's plate shrinks away in this time once the deck is dealt.
-constexpr float kPlateLeaveSeconds = 0.2f;
+constexpr float kPlateLeaveSeconds = kDurations.layout.plateLeave;
 
 engine::Vec3 Target(const engine::Node* anchor, HandSlot slot) {
   const engine::Vec3 at = anchor ? anchor->WorldPosition() : engine::Vec3{};

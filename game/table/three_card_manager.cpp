@@ -1,5 +1,6 @@
 #include "game/table/three_card_manager.h"
 
+#include "game/core/durations.h"
 #include "game/table/table_looks.h"
 
 namespace game {
@@ -7,9 +8,9 @@ namespace game {
 namespace {
 // The overlay fades to this opacity and its frame grows to full size, both in this time.
 constexpr float kOverlayOpacity = 0.75f;
-constexpr float kOverlaySeconds = 0.2f;
+constexpr float kOverlaySeconds = kDurations.threeCards.overlay;
 // The reveal waits for the captured pile to start on its way.
-constexpr double kRevealDelaySeconds = 0.3;
+constexpr double kRevealDelaySeconds = kDurations.threeCards.revealDelay;
 }  // namespace
 
 std::string ThreeCardIconPath(const PlayerPrefs& prefs) { return "UI/ThreeCardIcon" + prefs.GetCardColor(); }

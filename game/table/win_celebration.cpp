@@ -1,5 +1,6 @@
 // The celebration of a win: the title's crowns and trumpets, the fireworks and the spinning bursts.
 
+#include "game/core/durations.h"
 #include "game/table/end_game_manager.h"
 
 #include "engine/screen.h"
@@ -7,18 +8,18 @@
 namespace game {
 
 namespace {
-constexpr double kTitleStepSeconds = 0.3;
+constexpr double kTitleStepSeconds = kDurations.celebration.titleStep;
 constexpr float kBounceScale = 1.2f;
-constexpr float kBounceSeconds = 0.2f;
+constexpr float kBounceSeconds = kDurations.celebration.bounce;
 // The fireworks go off one after the other once the popup has begun to open.
-constexpr double kFirstFireworkSeconds = 0.45;
-constexpr double kNextFireworkSeconds = 0.25;
+constexpr double kFirstFireworkSeconds = kDurations.celebration.firstFirework;
+constexpr double kNextFireworkSeconds = kDurations.celebration.nextFirework;
 // A firework bursts open from a small spark.
 constexpr float kFireworkSparkScale = 0.2f;
-constexpr float kFireworkOpenSeconds = 0.4f;
+constexpr float kFireworkOpenSeconds = kDurations.celebration.fireworkOpen;
 // Each burst turns by one degree per step, for ever, the two in opposite directions.
-constexpr float kBurstAStepSeconds = 0.05f;
-constexpr float kBurstBStepSeconds = 0.07f;
+constexpr float kBurstAStepSeconds = kDurations.celebration.burstAStep;
+constexpr float kBurstBStepSeconds = kDurations.celebration.burstBStep;
 
 void Collapse(engine::Node* node) {
   if (node) node->SetLocalScale({0, 0});

@@ -1,5 +1,6 @@
 #include "game/tutorial/count_down_manager_tutorial.h"
 
+#include "game/core/durations.h"
 #include "game/tutorial/card_tutorial.h"
 #include "game/tutorial/tutorial_deal.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -9,9 +10,9 @@ namespace game {
 namespace {
 // The bot answers a throw after this pause, and waits longer when it leads a fresh hand pair, which
 // is being dealt meanwhile.
-constexpr double kBotPauseSeconds = 0.6;
-constexpr double kBotLeadSeconds = 1.0;
-constexpr double kBotFollowSeconds = 0.2;
+constexpr double kBotPauseSeconds = kDurations.tutorial.botPause;
+constexpr double kBotLeadSeconds = kDurations.tutorial.botLead;
+constexpr double kBotFollowSeconds = kDurations.tutorial.botFollow;
 constexpr std::size_t kFreshHand = 4;
 }  // namespace
 

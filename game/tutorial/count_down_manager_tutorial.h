@@ -6,6 +6,7 @@
 
 #include "engine/node.h"
 #include "engine/routine.h"
+#include "game/core/durations.h"
 #include "game/core/game_controller.h"
 
 namespace game {
@@ -24,8 +25,8 @@ class CountDownManagerTutorial : public GameController {
   engine::Node* opponentIndicatorOut = nullptr;
   engine::Node* opponentIndicatorIn = nullptr;
 
-  static constexpr float kIndicatorFadeSeconds = 0.3f;
-  static constexpr double kReleaseSeconds = 0.2;
+  static constexpr float kIndicatorFadeSeconds = kDurations.tutorial.indicatorFade;
+  static constexpr double kReleaseSeconds = kDurations.tutorial.release;
 
  private:
   void FadeIndicator(bool player, float alpha);

@@ -4,6 +4,7 @@
 
 #include "engine/node.h"
 #include "engine/routine.h"
+#include "game/core/durations.h"
 #include "game/core/game_controller.h"
 #include "game/table/end_game_manager.h"
 
@@ -37,7 +38,7 @@ class EndGameManagerTutorial : public GameController, public TutorialWinPopup {
 
 
   // The title's pieces start popping up this soon after the popup opens.
-  static constexpr float kTitleWaitSeconds = 0.2f;
+  static constexpr float kTitleWaitSeconds = kDurations.tutorial.titleWait;
 };
 
 }  // namespace game

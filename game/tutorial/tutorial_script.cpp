@@ -1,6 +1,7 @@
 // The guided steps of the tutorial, "state01" to "state20": each a run of StateAnimations started by
 // the tutorial's start, a panel's button, one of the player's throws or the bot's reply.
 
+#include "game/core/durations.h"
 #include "game/table/three_card_manager.h"
 #include "game/tutorial/count_down_manager_tutorial.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -9,16 +10,16 @@
 namespace game {
 
 namespace {
-constexpr float kButtonGrowSeconds = 0.2f;
+constexpr float kButtonGrowSeconds = kDurations.tutorial.buttonGrow;
 // The arrows of the first panels are drawn three times their resting size, those of the counters
 // twice.
 constexpr float kBigArrowScale = 3.f;
 constexpr float kSmallArrowScale = 2.f;
 // The deck-end panel shows its sample cards at half size.
 constexpr float kDeckEndCardScale = 0.5f;
-constexpr float kDeckEndCardSeconds = 0.4f;
+constexpr float kDeckEndCardSeconds = kDurations.tutorial.deckEndCard;
 // The scoring cards of the points panel slide in one after the other.
-constexpr float kPointCardSeconds = 0.2f;
+constexpr float kPointCardSeconds = kDurations.tutorial.pointCard;
 
 // A panel comes up in beats: it shows with its parts collapsed, its sample cards start, its text
 // grows, its arrows grow and start bobbing, the pointing hand grows, and the button takes touches.

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "game/core/durations.h"
 #include "game/tutorial/card_tutorial.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/tutorial/tutorial_texts.h"
@@ -10,20 +11,20 @@
 namespace game {
 
 namespace {
-constexpr float kGrowSeconds = 0.4f;
-constexpr float kCaptionSeconds = 0.3f;
+constexpr float kGrowSeconds = kDurations.tutorial.grow;
+constexpr float kCaptionSeconds = kDurations.tutorial.caption;
 constexpr float kPulseScale = 1.2f;
-constexpr float kPulseSeconds = 0.6f;
+constexpr float kPulseSeconds = kDurations.tutorial.pulse;
 constexpr float kArrowBob = 0.15f;
-constexpr float kArrowBobSeconds = 0.8f;
-constexpr float kHandMoveSeconds = 0.2f;
+constexpr float kArrowBobSeconds = kDurations.tutorial.arrowBob;
+constexpr float kHandMoveSeconds = kDurations.tutorial.handMove;
 // The sample cards of the first panel spread out quickly, those of the next two more calmly.
-constexpr double kDeckWaveWait = 0.05;
+constexpr double kDeckWaveWait = kDurations.tutorial.deckWaveWait;
 constexpr double kDeckWaveGap = 0.05;
-constexpr double kHandWaveWait = 0.2;
+constexpr double kHandWaveWait = kDurations.tutorial.handWaveWait;
 constexpr double kHandWaveGap = 0.1;
-constexpr float kWaveMoveSeconds = 0.4f;
-constexpr float kWaveTurnSeconds = 0.3f;
+constexpr float kWaveMoveSeconds = kDurations.tutorial.waveMove;
+constexpr float kWaveTurnSeconds = kDurations.tutorial.waveTurn;
 constexpr float kWaveAngles[] = {10, 5, 0, -6};
 constexpr int kPanelCount = 18;
 }  // namespace
