@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "game/core/durations.h"
 #include "game/core/popup.h"
 #include "game/match/game_logic.h"
 #include "game/profile/match_recorder.h"
+#include "game/table/three_card_manager.h"
 
 namespace game {
 
@@ -31,11 +33,24 @@ void InGameSettings::SetSoundToggle() {
 
 engine::Routine InGameSettings::SettingsPopupToggle() {
   popup::Steps steps;
+  // One overlay at a time: the three cards close before the menu opens, and a reveal that falls due
+  // meanwhile waits until the menu is gone.
+  auto* threeCards = TryGet<ThreeCardManager>();
+  if (threeCards && settingPopup && !settingPopup->Active()) {
+    threeCards->SetCovered(true);
+    if (threeCards->ThreeCardContainer && threeCards->ThreeCardContainer->Active()) {
+      threeCards->HideThreeCards();
+      steps.openDelaySeconds = kDurations.threeCards.overlay;
+    }
+  }
   // Only a match has a deal number; the tutorial's fixed deal has none.
   steps.opening = [this] {
     const bool match = TryGet<GameLogic>() != nullptr;
     if (dealNumberTxt) dealNumberTxt->SetActive(match);
     if (match) SetText(dealNumberTxt, DealCaption(State().matchNumber.current, Prefs().Turkish()));
+  };
+  steps.hidden = [threeCards] {
+    if (threeCards) threeCards->SetCovered(false);
   };
   return popup::Toggle(Tw(), settingBlack, settingPopup, popup::kTable, std::move(steps));
 }

@@ -6,7 +6,7 @@
 namespace game {
 
 namespace {
-// The overlay fades to this opacity and its frame grows to full size, both in this time.
+// The overlay fades to this opacity and its frame grows to full size.
 constexpr float kOverlayOpacity = 0.75f;
 constexpr float kOverlaySeconds = kDurations.threeCards.overlay;
 // The reveal waits for the captured pile to start on its way.
@@ -23,7 +23,11 @@ void ThreeCardManager::ShowThreeCards() {
 }
 
 engine::Routine ThreeCardManager::ShowThreeCardsIE() {
+  revealPending_ = true;
   co_await engine::Wait{kRevealDelaySeconds};
+  while (covered_ && revealPending_) co_await engine::NextFrame{};
+  if (!revealPending_) co_return;
+  revealPending_ = false;
   if (ThreeCardContainer) {
     ThreeCardContainer->SetActive(true);
     if (ThreeCardContainer->image) Tw().FadeImage(*ThreeCardContainer, kOverlayOpacity, kOverlaySeconds);
@@ -53,6 +57,7 @@ engine::Routine ThreeCardManager::HideThreeCardsIE() {
 }
 
 void ThreeCardManager::CloseForPopup() {
+  revealPending_ = false;
   if (ThreeCardContainer && ThreeCardContainer->Active()) HideThreeCards();
 }
 

@@ -33,6 +33,9 @@ class ThreeCardManager : public GameController, public ThreeCardOverlayNodes {
   void ThreeCardIconToggle(bool state);
   // A popup that opens over the table closes the overlay first, as the player would.
   void CloseForPopup();
+  // While a popup the player opened (the menu) covers the table, a reveal that falls due waits for
+  // it to close: one overlay at a time.
+  void SetCovered(bool covered) { covered_ = covered; }
   engine::Routine ShowThreeCardsIE();
 
   engine::Node* threeCardIcon = nullptr;
@@ -41,6 +44,8 @@ class ThreeCardManager : public GameController, public ThreeCardOverlayNodes {
 
  private:
   engine::Routine HideThreeCardsIE();
+  bool covered_ = false;
+  bool revealPending_ = false;  // a reveal waits for its moment; a popup that ends the deal drops it
 };
 
 }  // namespace game

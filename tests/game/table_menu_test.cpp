@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/lobby/in_game_settings.h"
+#include "game/table/three_card_manager.h"
 #include "tests/game/scene_boxes.h"
 #include "tests/game/table_fixture.h"
 
@@ -74,6 +76,43 @@ TEST_F(InGameMenu, TheLeaveQuestionAnswersNoOnTheLeftAndYesOnTheRight) {
   ASSERT_TRUE(Shown("questionPopup"));
   EXPECT_TRUE(LeftOfOnOneLine(BoxOf(*Find("QuestionNoButton")), BoxOf(*Find("QuestionYesButton"))))
       << BoxOf(*Find("QuestionNoButton")) << " then " << BoxOf(*Find("QuestionYesButton"));
+}
+
+// One overlay at a time: the menu closes the three face-down cards, and three cards taken while the
+// menu is open wait until it closes. No frame shows both.
+TEST_F(InGameMenu, TheMenuAndTheThreeCardsNeverShowTogether) {
+  const auto both = [&] { return Shown("settingPopup") && Shown("ThreeCardContainer"); };
+  const auto run = [&](double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      Run(1.0 / 60);
+      ASSERT_FALSE(both()) << "the menu and the three cards are open together";
+    }
+  };
+  StartMatch();
+  run(2.5);
+  // Taken just before the menu opens (a key throws, a finger opens the menu): the cards wait.
+  Get<ThreeCardManager>().ShowThreeCards();
+  run(0.1);
+  Get<InGameSettings>().SettingsToggleButton();
+  run(1.0);
+  EXPECT_TRUE(Shown("settingPopup"));
+  EXPECT_FALSE(Shown("ThreeCardContainer"));
+  Tap("MenuCloseButton", 0);
+  run(1.5);
+  EXPECT_FALSE(Shown("settingPopup"));
+  EXPECT_TRUE(Shown("ThreeCardContainer")) << "the cards are shown once the menu is gone";
+
+  // Open first, the cards close for the menu (Esc on the table opens it).
+  engine_->PressKey(engine::Key::Escape);
+  run(1.0);
+  EXPECT_FALSE(Shown("ThreeCardContainer")) << "Esc closes the topmost, the three cards";
+  Get<ThreeCardManager>().ShowThreeCards();
+  run(1.0);
+  ASSERT_TRUE(Shown("ThreeCardContainer"));
+  Get<InGameSettings>().SettingsToggleButton();
+  run(1.0);
+  EXPECT_TRUE(Shown("settingPopup"));
+  EXPECT_FALSE(Shown("ThreeCardContainer"));
 }
 
 TEST_F(InGameMenu, YesLeavesForTheLobbyAtOnceWithoutFinishingTheMatch) {
