@@ -5,7 +5,7 @@
 namespace engine::sdl {
 
 SpritePainter::SpritePainter(const Resources& resources, float density, std::size_t workers)
-    : resources_(resources), density_(density), mostWorkers_(std::max<std::size_t>(1, workers)) {}
+    : resources_(resources), density_(density), mostWorkers_(kThreads ? workers : 0) {}
 
 SpritePainter::~SpritePainter() {
   {
@@ -41,6 +41,17 @@ void SpritePainter::Request(const std::string& path, bool urgent) {
 
 std::optional<std::pair<std::string, Bitmap>> SpritePainter::TakeFinished() {
   std::lock_guard lock(mutex_);
+  if (mostWorkers_ == 0 && finished_.empty()) {
+    if (paintedThisRound_ || queued_.empty()) {
+      paintedThisRound_ = false;
+      return std::nullopt;
+    }
+    paintedThisRound_ = true;
+    std::string path = std::move(queued_.front());
+    queued_.pop_front();
+    Bitmap bitmap = resources_.Paint(path, density_);
+    return std::make_pair(std::move(path), std::move(bitmap));
+  }
   if (finished_.empty()) return std::nullopt;
   auto node = finished_.extract(finished_.begin());
   return std::make_pair(std::move(node.key()), std::move(node.mapped()));
