@@ -7,6 +7,7 @@
 // moment, so two programs sharing one store lose nothing.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -123,6 +124,9 @@ class PreferenceStore {
                       std::vector<PreferenceRow>& rows) const = 0;
   // The schema version as last committed or read from the file (0 for a new store).
   int UserVersion() const { return userVersion_; }
+  // Called after every commit that reached the file: a page copies the file to the browser's own
+  // storage then.
+  void OnDurableCommit(std::function<void()> hook) { durableCommit_ = std::move(hook); }
 
  protected:
   PreferenceStore() = default;
@@ -149,6 +153,7 @@ class PreferenceStore {
   Values values_;
   Values heldForRun_;
   int userVersion_ = 0;
+  std::function<void()> durableCommit_;
 };
 
 // The in-memory twin: for unit tests, for the simulator without a data folder, and for a run

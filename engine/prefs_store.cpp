@@ -137,7 +137,9 @@ int PreferenceStore::Add(std::string_view key, int delta) {
 
 bool PreferenceStore::Commit(const PreferenceChanges& changes) {
   if (changes.Empty()) return true;
-  return Persist(changes);
+  const bool durable = Persist(changes);
+  if (durable && durableCommit_) durableCommit_();
+  return durable;
 }
 
 void PreferenceStore::DeclareTable(std::string_view table, const std::vector<std::string>& columns) {
