@@ -54,6 +54,8 @@ class SceneRenderer {
   void PaintAhead(const std::vector<std::string>& paths) { sprites_.PaintAhead(paths); }
   // The frame drawn last has been presented.
   void FrameShown() { sprites_.FrameShown(); }
+  // A frame went by with nothing to draw.
+  void FrameSkipped() { sprites_.FrameSkipped(); }
   // The renderer lost what its textures held as targets.
   void TargetsLost();
   // Whether the screen still holds the last frame drawn when the next one starts (the window

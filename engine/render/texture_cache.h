@@ -79,6 +79,11 @@ class TextureCache {
   // A frame has been drawn: the cache comes back under its budget, sparing what was just drawn
   // and what was painted ahead, and a share of what is painted ahead is uploaded.
   void FrameDrawn();
+  // A frame that drew nothing: a share of what is painted ahead is uploaded all the same (without
+  // worker threads this is also where it is painted, so a still screen still paints ahead).
+  void FrameSkipped() {
+    if (frame_ != screenFirstFrame_) UploadAhead();
+  }
 
   std::size_t Size() const { return sprites_.size(); }
   std::size_t Bytes() const { return bytes_; }

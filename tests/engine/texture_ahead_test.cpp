@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <chrono>
 #include <string>
@@ -162,3 +163,25 @@ TEST_F(TextureAheadTest, PicturesTheirScreenDoesNotDrawInItsFirstSecondGo) {
 }
 
 }  // namespace
+
+// Without worker threads (a page that may not start any) the frames themselves paint what was asked
+// for ahead, one picture a frame, also the frames that draw nothing: a still screen paints ahead
+// for the next one.
+TEST_F(TextureAheadTest, WithoutWorkersStillFramesPaintAheadOnePictureEach) {
+  engine::sdl::TextureCache cache(renderer_.get(), resources_, 1.f, ids_, 0,
+                                  std::make_unique<engine::sdl::SpritePainter>(resources_, 1.f, 0));
+  cache.ScreenChanged();
+  cache.FrameDrawn();  // the screen's first frame
+  cache.FrameShown();
+  cache.PaintAhead({"Rows/8", "Rows/16", "Dot"});
+  cache.FrameShown();
+  EXPECT_EQ(sprites_.Paints("Rows/8"), 0) << "asking paints nothing yet";
+  std::vector<std::size_t> held;
+  for (int frame = 0; frame < 4; ++frame) {
+    cache.FrameSkipped();
+    held.push_back(cache.Size());
+  }
+  EXPECT_EQ(held, (std::vector<std::size_t>{1, 2, 3, 3}));
+  for (const char* path : {"Rows/8", "Rows/16", "Dot"}) EXPECT_EQ(sprites_.Paints(path), 1) << path;
+  EXPECT_EQ(cache.Sprite("Rows/16").height, 16);
+}
