@@ -37,6 +37,7 @@ constexpr Layer kPlatform[] = {
     {"art", 1, "the sprites and sounds, painted and made by code"},
     {"engine/sdl", 2, "the window backend"},
     {"engine/headless", 2, "the headless backend and its screenshots"},
+    {"engine/web", 3, "the web page's backend, which reads keys as the window does"},
 };
 
 // The game, lowest first. Every game folder builds on the engine's own folder, never on a backend
