@@ -14,6 +14,7 @@
 #include "app/flags.h"
 #include "app/screen_art.h"
 #include "engine/dump.h"
+#include "engine/sdl/sdl_audio.h"
 #include "engine/web/page_backend.h"
 
 namespace {
@@ -37,9 +38,13 @@ PageFacts AskPage() {
 // The game and its page, alive for as long as the page is.
 struct WebGame {
   WebGame(app::AppConfig config, engine::web::PageOptions options)
-      : game(std::move(config)), page(game.GetEngine(), std::move(options)) {}
+      : game(std::move(config)), page(game.GetEngine(), std::move(options)), sound(game.Sounds(), game.GetLog()) {
+    game.GetEngine().SetAudioOutput(&sound);
+  }
   app::App game;
   engine::web::PageBackend page;
+  // The browser lets it sound once the page has had a touch, a click or a key.
+  engine::sdl::SdlAudio sound;
   std::string dump;  // the last scene handed to the page
   std::string lastScreen;
 };

@@ -36,7 +36,13 @@ SdlAudio::SdlAudio(const ClipSource& clips, Log& log) {
   }
   channels_ = have.channels;
   // The clip source is pure and outlives the sound: the thread only reads it.
-  converting_ = std::async(std::launch::async, Convert, std::cref(clips), have.freq);
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // A page without threads brings the clips to the device's rate when the first one plays.
+  constexpr auto kWhen = std::launch::deferred;
+#else
+  constexpr auto kWhen = std::launch::async;
+#endif
+  converting_ = std::async(kWhen, Convert, std::cref(clips), have.freq);
   SDL_PauseAudioDevice(device_, 0);
 }
 
