@@ -207,8 +207,11 @@ test('a phone plays a whole match by touch, and a reload keeps its counters and 
   // The first launch offers the tutorial over the lobby; a touch on "No" closes it.
   await waitFor(page, 'the lobby', (d) => d.screen === 'Lobby' && active(d, 'LogoutNo').length > 0, 30);
   const started = await page.evaluate(() => window.pistiPage);
+  figures.gameRunningMs = Math.round(started.runningAt);  // from navigation: loaded, compiled, main started
   figures.firstFrameMs = Math.round(started.firstFrameAt);
   figures.lobbyDrawnMs = Math.round(started.screens.Lobby);
+  // Every frame once the first screen is up (the splash, then the lobby's arrival).
+  figures.startFramesAfterFirstMsMax = Math.round(Math.max(...started.frames.slice(1).map((f) => f[1])) * 10) / 10;
   await touchName(page, 'LogoutNo');
   await waitFor(page, 'the offer to close', (d) => active(d, 'tutorialPopup').length === 0);
   await new Promise((r) => setTimeout(r, 1500));
@@ -311,6 +314,7 @@ test('a browser that refuses storage plays on in memory, with one note', async (
   assert.equal(note.hidden, false);
   assert.match(note.text, /cannot be saved/);
   await touchName(page, 'LogoutNo');
+  await waitFor(page, 'the offer to close', (d) => active(d, 'tutorialPopup').length === 0);
   await touchName(page, 'PlayButton');
   await waitFor(page, 'the table', (d) => d.screen === 'Game', 30);
   await context.close();
