@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <string_view>
+
+#include "engine/script.h"
 #include <iterator>
 
 #include "game/opponent/expert.h"
@@ -111,6 +114,14 @@ void Describe(CLI::App& cli, const std::string& version) {
   cli.set_version_flag("--version", version, "print the version (" + version + ") and exit");
 }
 
+// The script's commands, as the interpreter knows them.
+std::string ScriptCommands() {
+  std::string text = "A script (--script) has one command a line:";
+  for (const std::string_view verb : engine::kScriptVerbs) text += " " + std::string(verb) + ",";
+  text.back() = '.';
+  return text;
+}
+
 void DeclareGameFlags(CLI::App& cli, GameOptions& o) {
   Describe(cli, PISTI_VERSION);
   ValueFlag(cli, "--data-dir", "DIR", "persistent data folder (preferences, old score file)", "a folder",
@@ -152,9 +163,9 @@ void DeclareGameFlags(CLI::App& cli, GameOptions& o) {
   ValueFlag(cli, "--export-art", "DIR", "paint every sprite into DIR as PNG, then exit", "a folder",
             [&o](const std::string& v) { return TakeNonEmpty(v, o.exportArt); });
   cli.footer(
-      "A script has one command a line: wait SECONDS, waitfor NAME SECONDS, tap NAME, tap X Y, type TEXT,\n"
-      "key NAME, screenshot FILE.png, dump FILE.json, quit. Exit status: 0 done, 1 the game could not run\n"
-      "(already open, no window, an output not written), 2 a bad flag or script line.");
+      ScriptCommands() +
+      "\nExit status: 0 done, 1 the game could not run (already open, no window, an output not\n"
+      "written), 2 a bad flag or script line. The manual page pisti(6) tells more.");
 }
 
 void DeclareSimFlags(CLI::App& cli, SimOptions& o) {
