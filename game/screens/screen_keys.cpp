@@ -28,12 +28,12 @@ void AddLobbyKeys(engine::Screen& screen, GameContext& context) {
 }
 
 void AddTableKeys(engine::Screen& screen, GameContext& context, TableState& table) {
-  // The popup between two deals has no way back: the next deal only starts from "New Deck".
+  // The popup between two deals has one way on, the next deal: Esc and Back take it as Enter does.
   screen.Add<KeyboardManager>(context,
                               std::vector<PopupKeys>{
                                   kMenu,
                                   kLeaveQuestion,
-                                  {"endTurnPopup", "", "NewDeckButton"},
+                                  {"endTurnPopup", "NewDeckButton", "NewDeckButton"},
                                   {"endWinPopup", "HomeButton", "PlayAgainButton"},
                                   {"endLosePopup", "HomeButton", "PlayAgainButton"},
                                   kThreeCards,

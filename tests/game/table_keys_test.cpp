@@ -125,14 +125,20 @@ TEST_F(TableKeys, EscapeOpensAndClosesTheMenuAndEnterDealsTheNextDeck) {
   Script("key AC Back\nwait 0.8\n");
   EXPECT_FALSE(Shown("settingPopup")) << "Back closes what Esc opened";
 
-  PlayOutDeal();
-  ASSERT_TRUE(RunUntil([&] { return Shown("NewDeckButton"); }, 10));
-  Script("key Escape\nwait 0.8\n");
-  EXPECT_TRUE(Shown("NewDeckButton")) << "the deck end can only go on";
-  EXPECT_FALSE(Shown("settingPopup"));
-  Script("key Return\nwait 1\n");
-  EXPECT_FALSE(Shown("NewDeckButton"));
-  EXPECT_EQ(state_.logic.endTurnCount, 1);
+}
+
+// The deck end has one way on, the next deck: Enter, Esc and Back all take it.
+TEST_F(TableKeys, EveryKeyOnTheDeckEndDealsTheNextDeck) {
+  for (const char* key : {"Return", "Escape", "AC Back"}) {
+    SCOPED_TRACE(key);
+    StartOnPlayersTurn();
+    PlayOutDeal();
+    ASSERT_TRUE(RunUntil([&] { return Shown("NewDeckButton"); }, 10));
+    Script(std::string("key ") + key + "\nwait 1\n");
+    EXPECT_FALSE(Shown("NewDeckButton"));
+    EXPECT_FALSE(Shown("settingPopup")) << "no menu opens over the deck end";
+    EXPECT_EQ(state_.logic.endTurnCount, 1);
+  }
 }
 
 // On the result, Enter plays again and Esc goes home; either way the result was stored first.
