@@ -7,8 +7,10 @@ namespace game::expert {
 
 namespace {
 
-// The expert spends a jack on a pile only when its points and cards come to this.
-constexpr int kJackPileWorth = 3;
+// The expert spends a jack on a pile only when its points and cards come to this. Keeping jacks for
+// piles of four won a quarter to half a point against the competitive bot over three, at no cost
+// against a greedy player.
+constexpr int kJackPileWorth = 4;
 
 void DealLater(const World& world, int& next, Hand& own, Hand& other) {
   for (int i = 0; i < kMaxHand && next < world.laterCount; ++i) own.Add(world.later[static_cast<std::size_t>(next++)]);
