@@ -4,12 +4,13 @@
 // (the player's side against the competitive bot, and both sides of matches against the expert,
 // seeded, so the set is the same every run): its counters give the median and the 99th percentile
 // over the positions, the figures a person waiting for the expert feels. The three named positions
-// after it are the ones that cost the expert most, each timed on its own.
+// after it are the ones that cost the expert most, each timed on its own. The last two weigh what a
+// play-out's steps cost on the search's own table against the match model's Apply.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -18,7 +19,9 @@
 #include "engine/random.h"
 #include "game/core/player_prefs.h"
 #include "game/match/turn_rules.h"
+#include "game/model/match.h"
 #include "game/opponent/expert.h"
+#include "game/opponent/expert_search.h"
 #include "game/opponent/expert_view.h"
 
 namespace {
@@ -80,15 +83,23 @@ std::vector<game::ExpertView> FixedPositions() {
   return views;
 }
 
+// The time this thread has run, in microseconds: a choice's own cost on its core, whatever else the
+// machine runs meanwhile.
+double ThreadMicros() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 void BM_ExpertChoices(benchmark::State& state) {
   static const std::vector<game::ExpertView> positions = FixedPositions();
   std::vector<double> micros;
   for (auto _ : state) {
     for (std::size_t i = 0; i < positions.size(); ++i) {
       engine::Random random(i + 1);
-      const auto start = std::chrono::steady_clock::now();
+      const double start = ThreadMicros();
       benchmark::DoNotOptimize(game::ExpertChoice(positions[i], random));
-      micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+      micros.push_back(ThreadMicros() - start);
     }
   }
   std::sort(micros.begin(), micros.end());
@@ -165,5 +176,71 @@ void BM_ExpertLastHands(benchmark::State& state) { Choose(state, LastHands()); }
 BENCHMARK(BM_ExpertFirstThrowOfADeal)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExpertEmptyPileMidDeal)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExpertLastHands)->Unit(benchmark::kMicrosecond);
+
+// Whole deals of random legal throws from the match model, to step again.
+struct DealOfThrows {
+  game::MatchState start;
+  std::vector<game::Card> cards;
+};
+
+std::vector<DealOfThrows> RandomDeals() {
+  std::vector<DealOfThrows> deals;
+  for (std::uint64_t seed = 1; seed <= 64; ++seed) {
+    engine::Random stream(seed);
+    game::MatchEvents events;
+    DealOfThrows deal{game::StartMatch({.target = 101, .fairDeals = true}, stream, events), {}};
+    game::MatchState match = deal.start;
+    game::expert::Draws draws(seed);
+    while (!match.dealOver) {
+      const game::Hand legal = game::LegalThrows(match);
+      const game::Card card = legal[static_cast<std::size_t>(draws.Below(static_cast<int>(legal.size())))];
+      deal.cards.push_back(card);
+      events.clear();
+      game::Apply(match, card, events);
+    }
+    deals.push_back(deal);
+  }
+  return deals;
+}
+
+void BM_ExpertPlayOutStepsOnItsOwnTable(benchmark::State& state) {
+  const std::vector<DealOfThrows> deals = RandomDeals();
+  std::int64_t throws = 0;
+  for (auto _ : state) {
+    for (const DealOfThrows& deal : deals) {
+      game::expert::Table table;
+      table.pileCount = static_cast<int>(deal.start.middle.size());
+      table.pilePoints = deal.start.middlePoints;
+      table.top = deal.start.middle.back().Rank();
+      for (std::size_t i = 0; i < deal.cards.size(); ++i) {
+        game::expert::Throw(table, deal.cards[i].index, (deal.start.dealOpener + i) % 2 == 0 ? 1 : -1);
+      }
+      benchmark::DoNotOptimize(game::expert::DealEnd(table));
+      throws += static_cast<std::int64_t>(deal.cards.size());
+    }
+  }
+  state.SetItemsProcessed(throws);
+}
+
+void BM_ExpertPlayOutStepsOnTheMatchModel(benchmark::State& state) {
+  const std::vector<DealOfThrows> deals = RandomDeals();
+  std::int64_t throws = 0;
+  game::MatchEvents events;
+  for (auto _ : state) {
+    for (const DealOfThrows& deal : deals) {
+      game::MatchState match = deal.start;
+      for (const game::Card card : deal.cards) {
+        events.clear();
+        game::Apply(match, card, events);
+      }
+      benchmark::DoNotOptimize(match.score);
+      throws += static_cast<std::int64_t>(deal.cards.size());
+    }
+  }
+  state.SetItemsProcessed(throws);
+}
+
+BENCHMARK(BM_ExpertPlayOutStepsOnItsOwnTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExpertPlayOutStepsOnTheMatchModel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

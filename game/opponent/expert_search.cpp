@@ -45,14 +45,22 @@ int ExpertRuleThrow(const Table& table, const Hand& own, const Hand& other) {
   return pick;
 }
 
-double DealEndOdds(const Setting& setting, Table table) {
+Table DealEnd(Table table) {
   if (table.lastTaker != 0) {
     (table.lastTaker > 0 ? table.ownGain : table.otherGain) += table.pilePoints;
     (table.lastTaker > 0 ? table.ownTaken : table.otherTaken) += table.pileCount;
+    table.pileCount = 0;
+    table.pilePoints = 0;
+    table.top = -1;
   }
   if (table.ownTaken > table.otherTaken) table.ownGain += kMostCardsBonus;
   if (table.otherTaken > table.ownTaken) table.otherGain += kMostCardsBonus;
-  return setting.odds->At(setting.ownScore + table.ownGain, setting.otherScore + table.otherGain, setting.target);
+  return table;
+}
+
+double DealEndOdds(const Setting& setting, const Table& table) {
+  const Table end = DealEnd(table);
+  return setting.odds->At(setting.ownScore + end.ownGain, setting.otherScore + end.otherGain, setting.target);
 }
 
 double PlayOut(const Setting& setting, const World& world, Table table, Hand own, Hand other, bool ownTurn,

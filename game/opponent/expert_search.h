@@ -77,9 +77,12 @@ struct Setting {
 // worth it), else the card the other hand cannot take, the fewest points first.
 int ExpertRuleThrow(const Table& table, const Hand& own, const Hand& other);
 
-// The chance of winning the match once the deal ends from `table`: the last pile to the last taker,
-// the most-cards bonus, and the odds at the scores that leaves.
-double DealEndOdds(const Setting& setting, Table table);
+// What each side has gained in the deal once it ends from `table`: the last pile to the last taker
+// and the most-cards bonus added.
+Table DealEnd(Table table);
+
+// The chance of winning the match once the deal ends from `table`: the odds at the scores it leaves.
+double DealEndOdds(const Setting& setting, const Table& table);
 
 // Plays the rest of the deal out in `world` from `table`, the hands as they are, and values its end.
 double PlayOut(const Setting& setting, const World& world, Table table, Hand own, Hand other, bool ownTurn,
