@@ -14,6 +14,7 @@
 
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/prefs_reopen.h"
 #include "tests/engine/prefs_test_support.h"
 
 namespace engine {
@@ -67,6 +68,13 @@ TEST_F(PreferenceFailures, AStoreThatCannotBeOpenedIsReadIntoMemoryAndLeftAloneU
        true, false},
       {"too few file descriptors",
        [](const fs::path&) {
+         // The undefined-behaviour checker looks a class's type up through a pipe the first time it
+         // meets one; with every descriptor taken it could not, so the store of this case is met once
+         // before (on a path that cannot be made, so it touches nothing).
+         {
+           Log quiet;
+           ReopeningPreferences met("/nonexistent-folder/preferences.db", quiet, {});
+         }
          // Every descriptor taken: not one more file opens.
          rlimit few{};
          getrlimit(RLIMIT_NOFILE, &few);
