@@ -94,12 +94,15 @@ void AddMatch(engine::Screen& screen, GameContext& context, const TableNodes& t)
   deck.deckObject = t.deck;
 }
 
-// The bot's cards, named by it or forced by the countdown's watchdog, join the throw queue.
-void ConnectBot(engine::Screen& screen) {
+// A finished layout opens the turn; the bot's cards, named by it or forced by the countdown's watchdog,
+// join the throw queue.
+void ConnectTurns(engine::Screen& screen) {
+  CountDownManager& countDown = screen.Get<CountDownManager>();
+  screen.Get<AlignmentManager>().laidOut.Listen([&screen, &countDown] { screen.StartRoutine(countDown.TurnCountDown()); });
   DeckManager& deck = screen.Get<DeckManager>();
   const auto queue = [&deck](const std::string& code) { deck.CardOrderCheck("O-" + code); };
   screen.Get<BotManager>().namesCard.Listen(queue);
-  screen.Get<CountDownManager>().forcesBotCard.Listen(queue);
+  countDown.forcesBotCard.Listen(queue);
 }
 
 // The decided match is recorded and shown; its popup asks for a review after a strong win and
@@ -138,7 +141,7 @@ void BuildGameScreen(engine::Screen& screen, GameContext& context) {
   AddMatch(screen, context, table);
   screen.Add<MatchRecorder>(context);
   AddTableKeys(screen, context, context.state.deck);
-  ConnectBot(screen);
+  ConnectTurns(screen);
   ConnectMatchEnd(screen);
 }
 

@@ -1,7 +1,6 @@
 #include "game/table/alignment_manager.h"
 
 #include "game/core/durations.h"
-#include "game/opponent/count_down_manager.h"
 
 namespace game {
 
@@ -12,7 +11,7 @@ constexpr double kProtectionSeconds = kDurations.layout.protection;
 
 void AlignmentManager::PlayerTurnManager() {
   StartRoutine(ProtectionDelay());
-  StartRoutine(Get<CountDownManager>().TurnCountDown());
+  laidOut();
 }
 
 engine::Routine AlignmentManager::ProtectionDelay() {

@@ -1,8 +1,9 @@
 #pragma once
 // AlignmentManager: the match's layout (see TableLayout); when it ends, the first throw of the new
-// hands may follow after a short hold and the turn's countdown starts.
+// hands may follow after a short hold, and `laidOut` tells the turn's countdown to start.
 
 #include "game/core/durations.h"
+#include "game/core/signal.h"
 #include "game/table/table_layout.h"
 
 namespace game {
@@ -13,6 +14,8 @@ class AlignmentManager : public TableLayout {
       : TableLayout(context, Timings{.moveSeconds = kMoveSeconds, .countStepSeconds = kCountStepSeconds}) {}
 
   engine::Node* deckCountText = nullptr;
+  // Every card of new hands has reached its place.
+  Signal<> laidOut;
 
   static constexpr float kMoveSeconds = kDurations.layout.move;
   static constexpr float kCountStepSeconds = kDurations.layout.countStep;
