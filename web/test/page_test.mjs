@@ -1,8 +1,9 @@
 // The web build in a real browser: Debian's Chromium, headless, as a phone (390x844 CSS pixels at
 // device scale 3, touch). It loads the page, waits for the lobby, plays a whole match by touch,
 // reloads and finds the counters and the match's history row again; compares the lobby with the
-// desktop build's headless screenshot of the same scene; checks that a second tab is turned away
-// and that a browser refusing storage still plays, with its note. Pictures of the lobby, table and
+// desktop build's headless screenshot of the same scene; checks that a second tab is turned away,
+// that a browser refusing storage still plays, with its note, and that a page loaded once starts
+// again with the network gone. Pictures of the lobby, table and
 // statistics in both languages and the measured figures go to build/web-test/.
 //
 //   node --test web/test/page_test.mjs      (PISTI_WEB: the page's folder, build/web by default;
@@ -317,5 +318,19 @@ test('a browser that refuses storage plays on in memory, with one note', async (
   await waitFor(page, 'the offer to close', (d) => active(d, 'tutorialPopup').length === 0);
   await touchName(page, 'PlayButton');
   await waitFor(page, 'the table', (d) => d.screen === 'Game', 30);
+  await context.close();
+});
+
+test('once loaded, the page starts again without a network', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await phonePage(context);
+  await open(page, `?seed=${SEED}&device-language=en`);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => !!navigator.serviceWorker.controller || window.pistiPage.runningAt, { timeout: 20000 });
+  await waitFor(page, 'the lobby', (d) => d.screen === 'Lobby', 30);
+  await page.setOfflineMode(true);
+  await page.reload({ waitUntil: 'load' });
+  await waitFor(page, 'the lobby without a network', (d) => d.screen === 'Lobby', 30);
+  assert.equal(await page.evaluate(() => !!navigator.serviceWorker.controller), true);
   await context.close();
 });
