@@ -277,7 +277,7 @@ test('a phone plays a whole match by touch, and a reload keeps its counters and 
   await page.close();
 });
 
-test('the Turkish lobby, table and statistics', async () => {
+test('the Turkish lobby, table and statistics; back and Esc close a popup', async () => {
   const context = await browser.createBrowserContext();
   const page = await phonePage(context);
   await open(page, `?seed=${SEED}&device-language=tr`);
@@ -289,6 +289,13 @@ test('the Turkish lobby, table and statistics', async () => {
   assert.ok(figures.lobbyTrAgainstNative.mean < 6, JSON.stringify(figures.lobbyTrAgainstNative));
   const texts = textsUnder(await scene(page), 'PlayButton/');
   assert.ok(texts.some((t) => t.endsWith('=OYNA')), `the play button reads ${texts}`);
+  // The browser's back button and Esc each close the topmost popup.
+  for (const close of [() => page.evaluate(() => history.back()), () => page.keyboard.press('Escape')]) {
+    await touchName(page, 'SettingsButton');
+    await settled(page, 'SettingsCloseButton', 20);
+    await close();
+    await waitFor(page, 'the settings to close', (d) => active(d, 'settingPopup').length === 0, 20);
+  }
   await touchName(page, 'StatsButton');
   await settled(page, 'StatsCloseButton', 20);
   await canvasShot(page, 'stats-tr.png');
