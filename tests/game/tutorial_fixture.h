@@ -168,11 +168,13 @@ class TutorialFixture : public ::testing::Test {
     return popup && popup->ActiveInHierarchy();
   }
   // Free play to the win popup: the first card that may go, and the end-of-deck panel's touch.
-  void PlayFreely() {
+  // `beforeEndOfDeckTouch` looks at that panel while it waits, before it is touched.
+  void PlayFreely(const std::function<void()>& beforeEndOfDeckTouch = {}) {
     const bool ended = RunUntil(
         [&] {
           if (WinPopupShown()) return true;
           if (PanelWaits(18)) {
+            if (beforeEndOfDeckTouch) beforeEndOfDeckTouch();
             engine_->TapNode("state18");
           } else if (TableTakesThrow()) {
             for (const engine::NodeRef& card : state_.tutorial.table.playerCards) {

@@ -65,26 +65,12 @@ TEST_F(TutorialLayoutTest, EveryPanelKeepsToTheScreenClearOfTheMenuAndThePicture
   for (const auto& [n, code] : prompts) WaitingForThrow(n, code);
   for (int n : {16, 17}) WaitingForTouch(n);
   bool rulesChecked = false;
-  const bool ended = RunUntil(
-      [&] {
-        if (WinPopupShown()) return true;
-        if (PanelWaits(18)) {
-          Run(1.0);
-          ExpectPanelInPlace(18);
-          rulesChecked = true;
-          engine_->TapNode("state18");
-        } else if (TableTakesThrow()) {
-          for (const engine::NodeRef& card : state_.tutorial.table.playerCards) {
-            if (card && CardTutorial::Touchable(*card.get())) {
-              engine_->TapNode(card->Name());
-              break;
-            }
-          }
-        }
-        return false;
-      },
-      200);
-  ASSERT_TRUE(ended);
+  PlayFreely([&] {
+    Run(1.0);
+    ExpectPanelInPlace(18);
+    rulesChecked = true;
+  });
+  if (HasFatalFailure()) return;
   EXPECT_TRUE(rulesChecked);
 
   // The win popup: the names keep inside the panel's cream body and apart.
