@@ -284,6 +284,21 @@ void FillPattern(cairo_t* cr, Pattern pattern, double w, double h, Rgba line) {
   cairo_pattern_destroy(tiles);
 }
 
+// A back lies face down on boards of every colour, the black one included, and the paper's soft
+// falloff greys its margin: a crisp light rim just inside a firm dark outline keeps the card's
+// silhouette clear on dark boards (the rim) and on light ones (the outline).
+void PaintBackEdge(cairo_t* cr, double w, double h) {
+  const double rimInset = 2.6;
+  RoundedRect(cr, rimInset, rimInset, w - 2 * rimInset, h - 2 * rimInset, kCornerRadius - rimInset + 0.8);
+  cairo_set_line_width(cr, 1.8);
+  SetColor(cr, Rgba::Hex(0xFFFFFF));
+  cairo_stroke(cr);
+  CardOutlinePath(cr, w, h);
+  cairo_set_line_width(cr, 1.6);
+  SetColor(cr, Rgba::Hex(0x1A1A20, 0.8));
+  cairo_stroke(cr);
+}
+
 }  // namespace
 
 std::string_view BackName(BackColour colour) {
@@ -311,7 +326,7 @@ void PaintCardBack(cairo_t* cr, BackColour colour, double w, double h) {
   SetColor(cr, look.accent.WithAlpha(0.85));
   cairo_stroke(cr);
   PaintMedallion(cr, colour, look, w, h);
-  StrokeCardBorder(cr, w, h);
+  PaintBackEdge(cr, w, h);
 }
 
 }  // namespace art::cards

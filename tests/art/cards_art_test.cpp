@@ -3,6 +3,7 @@
 // is inked in its deck's colour and a number card shows as many pips as it counts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -97,6 +98,43 @@ TEST_F(CardArt, NoTwoCardsLookAlike) {
     for (const std::string& path : CardPaths()) {
       const auto [it, fresh] = seen.emplace(Hash(catalog_.Paint(path, density)), path);
       EXPECT_TRUE(fresh) << path << " looks like " << it->second << " at density " << density;
+    }
+  }
+}
+
+// Luminance of a premultiplied pixel laid over a board of grey `board`.
+double LumaOver(std::uint32_t p, double board) {
+  const double a = Alpha(p) / 255.0;
+  const double r = ((p >> 16) & 0xff) + (1 - a) * board, g = ((p >> 8) & 0xff) + (1 - a) * board,
+               b = (p & 0xff) + (1 - a) * board;
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+
+// A face-down card lies on boards of every colour: the outer band of every back holds a light
+// rim that stands out on a black board and a dark outline that stands out on a white one, on all
+// four sides and at every density.
+TEST_F(CardArt, BacksHaveAnEdgeThatReadsOnDarkAndLightBoards) {
+  for (float density : {1.0f, 0.5f}) {
+    for (const char* back : {"BlueBack", "RedBack", "GoldBack", "BlackBack"}) {
+      const std::string path = std::string("Images/Cards/BackofCards/") + back;
+      SCOPED_TRACE(path + " at density " + std::to_string(density));
+      const engine::Bitmap bitmap = catalog_.Paint(path, density);
+      const int w = bitmap.width, h = bitmap.height, band = density < 1 ? 3 : 4;
+      // From the middle of each side, walking inwards.
+      struct Side {
+        int x, y, dx, dy;
+      };
+      for (const Side& side : {Side{w / 2, 0, 0, 1}, Side{w / 2, h - 1, 0, -1}, Side{0, h / 2, 1, 0},
+                               Side{w - 1, h / 2, -1, 0}}) {
+        double lightestOnBlack = 0, darkestOnWhite = 255;
+        for (int step = 0; step < band; ++step) {
+          const std::uint32_t p = bitmap.At(side.x + step * side.dx, side.y + step * side.dy);
+          lightestOnBlack = std::max(lightestOnBlack, LumaOver(p, 0));
+          darkestOnWhite = std::min(darkestOnWhite, LumaOver(p, 255));
+        }
+        EXPECT_GE(lightestOnBlack, 200) << "side at " << side.x << "," << side.y;
+        EXPECT_LE(darkestOnWhite, 140) << "side at " << side.x << "," << side.y;
+      }
     }
   }
 }
