@@ -62,33 +62,14 @@ void PaintDeckStack(cairo_t* cr, double, double) {
   }
 }
 
+// Three face-down backs and nothing more: a marker beside the middle counter that the three hidden
+// cards lie under the pile. It takes no touch, so it wears no badge that would make it look like a button.
 void PaintThreeCardIcon(cairo_t* cr, double w, double h, cards::BackColour back) {
   cairo_save(cr);
   cairo_scale(cr, w / 130, h / 130);
   DrawMiniCard(cr, {"", Suit::Spades, false, back}, 44, 64, 50, -18);
   DrawMiniCard(cr, {"", Suit::Spades, false, back}, 86, 64, 50, 18);
   DrawMiniCard(cr, {"", Suit::Spades, false, back}, 65, 58, 50, 0);
-  // An eye in a white disc: the three are there, but hidden.
-  const double ex = 96, ey = 100;
-  DropShadow(cr, ex - 21, ey - 19, 42, 42, 21, 4, kBlack.WithAlpha(0.4));
-  CirclePath(cr, ex, ey, 24);
-  SetColor(cr, kNavy);
-  cairo_fill(cr);
-  CirclePath(cr, ex, ey, 21);
-  SourceLinear(cr, 0, ey - 21, 0, ey + 21, {{0, kWhite}, {1, Rgba::Hex(0xdfe6f0)}});
-  cairo_fill(cr);
-  cairo_move_to(cr, ex - 15, ey);
-  cairo_curve_to(cr, ex - 7, ey - 11, ex + 7, ey - 11, ex + 15, ey);
-  cairo_curve_to(cr, ex + 7, ey + 11, ex - 7, ey + 11, ex - 15, ey);
-  cairo_close_path(cr);
-  SetColor(cr, kNavy);
-  cairo_fill(cr);
-  CirclePath(cr, ex, ey, 5.5);
-  SetColor(cr, kWhite);
-  cairo_fill(cr);
-  CirclePath(cr, ex + 1.5, ey - 1.5, 1.8);
-  SetColor(cr, kNavy);
-  cairo_fill(cr);
   cairo_restore(cr);
 }
 

@@ -155,6 +155,20 @@ TEST_F(SceneArt, EveryPicturePaintsWhatItsScreenReliesOn) {
   }
 }
 
+// The three-card marker by the middle counter is a label, not a button: the three backs alone,
+// with nothing in the lower corner where a button's badge would sit.
+TEST_F(SceneArt, ThreeCardMarkerShowsOnlyTheThreeBacks) {
+  for (const char* colour : {"Blue", "Red", "Gold", "Black"}) {
+    SCOPED_TRACE(colour);
+    const engine::Bitmap b = catalog_.Paint(std::string("UI/ThreeCardIcon") + colour, 1);
+    ASSERT_FALSE(b.Empty());
+    for (const auto& [x, y] : {std::pair{100, 116}, {108, 110}, {90, 120}}) {
+      EXPECT_LT(Alpha(b.At(x, y)), 8u) << "painted at " << x << "," << y;
+    }
+    EXPECT_EQ(Alpha(b.At(65, 58)), 255u) << "the middle back";
+  }
+}
+
 // The game multiplies the felt by the board's colour, so it must be light and without a hue of its own.
 TEST_F(SceneArt, FeltIsLightAndGreySoTheTintDecidesItsColour) {
   const engine::Bitmap b = catalog_.Paint("UI/FeltBg", 0.25f);
