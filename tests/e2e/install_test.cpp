@@ -61,16 +61,21 @@ TEST_F(Installed, DesktopEntryAndMetadataPassTheirValidators) {
   // One game window: a second start brings it forward, so menus need not offer "New Window".
   EXPECT_NE(entry.find("\nSingleMainWindow=true\n"), std::string::npos);
   if (HaveTool("desktop-file-validate")) {
-    // The key came with version 1.5 of the format; a validator of 1.4 (Debian 12's) checks the rest.
-    std::string checked = entry;
-    if (RunCommand("desktop-file-validate --help").output.find("specification 1.4") != std::string::npos) {
-      const std::string key = "SingleMainWindow=true\n";
-      checked.erase(checked.find(key), key.size());
-    }
     std::filesystem::create_directories(dir_->Path() / "checked");
     const auto copy = dir_->Path() / "checked" / DesktopEntry().filename();
-    e2e::WriteFile(copy, checked);
-    const auto run = RunCommand("desktop-file-validate " + Quote(copy));
+    const auto validate = [&](const std::string& text) {
+      e2e::WriteFile(copy, text);
+      return RunCommand("desktop-file-validate " + Quote(copy));
+    };
+    auto run = validate(entry);
+    // The key came with version 1.5 of the format; an older validator (Debian 12's knows 1.4)
+    // refuses it by name, and then checks the rest of the entry without it.
+    if (run.output.find("SingleMainWindow") != std::string::npos) {
+      std::string checked = entry;
+      const std::string key = "SingleMainWindow=true\n";
+      checked.erase(checked.find(key), key.size());
+      run = validate(checked);
+    }
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output, "") << "warnings count too";
   }
